@@ -1,0 +1,73 @@
+#include "engine/resources/Resources.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+std::map<Resources::Key, Resources::Holder> Resources::cache_;
+
+namespace {
+
+std::filesystem::path assetRoot = "assets";
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+std::unique_ptr<TextAsset> TextAsset::LoadFile(const std::filesystem::path& file, std::string_view) {
+    auto content = ReadWholeFile(file);
+    if (!content) return nullptr;
+    auto asset = std::make_unique<TextAsset>();
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (content->starts_with(kBom)) content->erase(0, kBom.size());
+    asset->text = std::move(*content);
+    return asset;
+}
+
+std::unique_ptr<BytesAsset> BytesAsset::LoadFile(const std::filesystem::path& file, std::string_view) {
+    auto content = ReadWholeFile(file);
+    if (!content) return nullptr;
+    auto asset = std::make_unique<BytesAsset>();
+    asset->bytes.assign(content->begin(), content->end());
+    return asset;
+}
+
+void Resources::SetRoot(const std::filesystem::path& root) {
+    assetRoot = root;
+    ClearCache();
+}
+
+const std::filesystem::path& Resources::Root() { return assetRoot; }
+
+bool Resources::IsSafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+    if (path.find(':') != std::string_view::npos || path.find('\\') != std::string_view::npos) return false;
+    for (const auto& part : std::filesystem::path(path))
+        if (part == ".." || part == ".") return false;
+    return true;
+}
+
+std::optional<std::filesystem::path> Resources::Find(std::string_view path,
+                                                     std::span<const std::string_view> endings) {
+    if (!IsSafePath(path)) {
+        Log::Error("Resource path refused (outside the asset root): " + std::string(path));
+        return std::nullopt;
+    }
+    for (std::string_view ending : endings) {
+        std::filesystem::path file = assetRoot / (std::string(path) + std::string(ending));
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) return file;
+    }
+    return std::nullopt;
+}
+
+void Resources::ClearCache() { cache_.clear(); }
+
+}  // namespace engine
