@@ -1,0 +1,45 @@
+// The process's Java VM and the helpers every Java call of the bridge goes through.
+// The VM is handed over once by its owner: the Android activity glue on a device, the
+// embedded VM in tests.
+#pragma once
+
+#include <jni.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace QBPluginSDK::Android {
+
+// A Java exception raised by a call of the bridge, carried to the engine-side caller.
+class JavaException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Jni {
+public:
+    static void SetVM(JavaVM* vm);
+    static JavaVM* VM();
+
+    // The calling thread's environment; a native thread is attached on first use and
+    // detached when it ends. Null when no VM was set.
+    static JNIEnv* Env();
+    // Env(), or JavaException when there is no VM.
+    static JNIEnv* RequireEnv();
+
+    // A pending Java exception is cleared and thrown as JavaException with its text.
+    static void ThrowIfPending(JNIEnv* env);
+
+    // Java strings are UTF-16: going through it (not modified UTF-8) keeps characters
+    // outside the basic plane, such as emoji, intact.
+    static jstring NewString(JNIEnv* env, std::string_view utf8);
+    static std::string ToUtf8(JNIEnv* env, jstring text);
+
+    // Class by its dotted or slashed name as a new local reference; JavaException if absent.
+    static jclass FindClass(JNIEnv* env, std::string_view name);
+    // "a.b.C" → "a/b/C".
+    static std::string SlashedName(std::string_view dottedName);
+};
+
+}  // namespace QBPluginSDK::Android
