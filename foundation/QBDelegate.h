@@ -5,9 +5,10 @@
 // owner (by address) and the same member function, or the same owner and the same key.
 //
 // Binding a member function (the usual case, no allocation):
-//     Quenby::QBLoopHandler tick(this, &AdsUnit::_timerLoadAds);     // void AdsUnit::_timerLoadAds(float)
-//     Quenby::QBEventHandler over(this, &QbSdk::OnVideoOver);        // void QbSdk::OnVideoOver(const std::string&,
-//                                                                    //                          const QBArgs&)
+//     void AdsUnit::_timerLoadAds(float dlt);
+//     Quenby::QBLoopHandler tick(this, &AdsUnit::_timerLoadAds);
+//     void QbSdk::OnVideoOver(const std::string& tag, const Quenby::QBArgs& args);
+//     Quenby::QBEventHandler over(this, &QbSdk::OnVideoOver);
 // Binding any callable under a key of the owner's choosing (the key stands for the method):
 //     Quenby::QBLoopHandler step(this, "step", [this](float dlt) { Step(dlt); });
 #pragma once
@@ -23,7 +24,7 @@ namespace Quenby {
 
 template <class... Args>
 class QBDelegate {
-public:
+  public:
     // Empty: calls nothing, equal only to other empty delegates.
     QBDelegate() = default;
 
@@ -55,9 +56,9 @@ public:
                key_ == other.key_;
     }
 
-private:
+  private:
     // Member function pointers are two words on the Itanium ABI; room to spare for others.
-    static constexpr std::size_t kMethodBytes = 2 * sizeof(void*) + sizeof(void*);
+    static constexpr std::size_t kMethodBytes = 3 * sizeof(void*);
     using Stub = void (*)(const QBDelegate&, Args...);
 
     template <class T>

@@ -10,14 +10,14 @@ namespace Quenby {
 
 template <class T>
 class QBSingleton {
-public:
+  public:
     static T& SP() {
         // Leaked on purpose: it outlives every static that might still use it at exit.
         static T* const instance = new T();
         return *instance;
     }
 
-protected:
+  protected:
     QBSingleton() = default;
     QBSingleton(const QBSingleton&) = delete;
     QBSingleton& operator=(const QBSingleton&) = delete;
