@@ -104,9 +104,13 @@ std::string Utf16ToUtf8(const jchar* chars, jsize length) {
 
 }  // namespace
 
-void Jni::SetVM(JavaVM* vm) { javaVM = vm; }
+void Jni::SetVM(JavaVM* vm) {
+    javaVM = vm;
+}
 
-JavaVM* Jni::VM() { return javaVM; }
+JavaVM* Jni::VM() {
+    return javaVM;
+}
 
 JNIEnv* Jni::Env() {
     JavaVM* vm = javaVM;
@@ -135,7 +139,8 @@ void Jni::ThrowIfPending(JNIEnv* env) {
     if (throwableClass) {
         jmethodID toString = env->GetMethodID(throwableClass.Get(), "toString", "()Ljava/lang/String;");
         if (toString) {
-            LocalRef<jstring> message(env, static_cast<jstring>(env->CallObjectMethod(error.Get(), toString)));
+            LocalRef<jstring> message(env,
+                                      static_cast<jstring>(env->CallObjectMethod(error.Get(), toString)));
             if (!env->ExceptionCheck() && message) text = ToUtf8(env, message.Get());
         }
     }
@@ -146,7 +151,8 @@ void Jni::ThrowIfPending(JNIEnv* env) {
 
 jstring Jni::NewString(JNIEnv* env, std::string_view utf8) {
     const std::u16string utf16 = Utf8ToUtf16(utf8);
-    jstring result = env->NewString(reinterpret_cast<const jchar*>(utf16.data()), static_cast<jsize>(utf16.size()));
+    jstring result =
+        env->NewString(reinterpret_cast<const jchar*>(utf16.data()), static_cast<jsize>(utf16.size()));
     ThrowIfPending(env);
     return result;
 }
@@ -177,6 +183,42 @@ std::string Jni::SlashedName(std::string_view dottedName) {
     for (char& c : result)
         if (c == '.') c = '/';
     return result;
+}
+
+}  // namespace QBPluginSDK::Android
+
+namespace QBPluginSDK::Android {
+
+jmethodID Jni::GetStaticMethodByParameters(JNIEnv* env, jclass owner, const char* name,
+                                           std::initializer_list<jclass> parameterClasses) {
+    LocalRef<jclass> classClass(env, FindClass(env, "java/lang/Class"));
+    jmethodID getMethod = env->GetMethodID(
+        classClass.Get(), "getMethod", "(Ljava/lang/String;[Ljava/lang/Class;)Ljava/lang/reflect/Method;");
+    ThrowIfPending(env);
+    LocalRef<jobjectArray> parameters(
+        env, env->NewObjectArray(static_cast<jsize>(parameterClasses.size()), classClass.Get(), nullptr));
+    ThrowIfPending(env);
+    jsize index = 0;
+    for (jclass parameter : parameterClasses) {
+        env->SetObjectArrayElement(parameters.Get(), index++, parameter);
+        ThrowIfPending(env);
+    }
+    LocalRef<jstring> methodName(env, NewString(env, name));
+    const jvalue args[] = {JArg(methodName.Get()), JArg(parameters.Get())};
+    LocalRef<> method(env, env->CallObjectMethodA(owner, getMethod, args));
+    ThrowIfPending(env);
+    jmethodID id = env->FromReflectedMethod(method.Get());
+    ThrowIfPending(env);
+    return id;
+}
+
+jclass Jni::FloatType(JNIEnv* env) {
+    LocalRef<jclass> floatClass(env, FindClass(env, "java/lang/Float"));
+    jfieldID type = env->GetStaticFieldID(floatClass.Get(), "TYPE", "Ljava/lang/Class;");
+    ThrowIfPending(env);
+    jobject result = env->GetStaticObjectField(floatClass.Get(), type);
+    ThrowIfPending(env);
+    return static_cast<jclass>(result);
 }
 
 }  // namespace QBPluginSDK::Android

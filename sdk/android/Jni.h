@@ -5,6 +5,7 @@
 
 #include <jni.h>
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,12 +14,12 @@ namespace QBPluginSDK::Android {
 
 // A Java exception raised by a call of the bridge, carried to the engine-side caller.
 class JavaException : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Jni {
-public:
+  public:
     static void SetVM(JavaVM* vm);
     static JavaVM* VM();
 
@@ -40,6 +41,34 @@ public:
     static jclass FindClass(JNIEnv* env, std::string_view name);
     // "a.b.C" → "a/b/C".
     static std::string SlashedName(std::string_view dottedName);
+
+    // A public static method by name and parameter classes, whatever class it returns
+    // (the native SDK does not fix the classes of the objects its inits return).
+    static jmethodID GetStaticMethodByParameters(JNIEnv* env, jclass owner, const char* name,
+                                                 std::initializer_list<jclass> parameterClasses);
+    // The class object of Java's primitive float.
+    static jclass FloatType(JNIEnv* env);
 };
+
+}  // namespace QBPluginSDK::Android
+
+namespace QBPluginSDK::Android {
+
+// One argument of a Call…MethodA call (the array form avoids varargs float promotion).
+inline jvalue JArg(jobject value) {
+    jvalue v{};
+    v.l = value;
+    return v;
+}
+inline jvalue JArg(jint value) {
+    jvalue v{};
+    v.i = value;
+    return v;
+}
+inline jvalue JArg(jfloat value) {
+    jvalue v{};
+    v.f = value;
+    return v;
+}
 
 }  // namespace QBPluginSDK::Android

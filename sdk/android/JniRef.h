@@ -12,7 +12,7 @@ namespace QBPluginSDK::Android {
 
 template <class T = jobject>
 class LocalRef {
-public:
+  public:
     LocalRef() = default;
     LocalRef(JNIEnv* env, T object) : env_(env), object_(object) {}
     ~LocalRef() { Reset(); }
@@ -37,14 +37,14 @@ public:
         object_ = nullptr;
     }
 
-private:
+  private:
     JNIEnv* env_ = nullptr;
     T object_ = nullptr;
 };
 
 template <class T = jobject>
 class GlobalRef {
-public:
+  public:
     GlobalRef() = default;
     // Takes a new global reference to `object` (which may be a local reference).
     GlobalRef(JNIEnv* env, T object)
@@ -72,13 +72,13 @@ public:
         object_ = nullptr;
     }
 
-private:
+  private:
     T object_ = nullptr;
 };
 
 // Local references made inside it are released when it ends, however many were made.
 class LocalFrame {
-public:
+  public:
     LocalFrame(JNIEnv* env, jint capacity) : env_(env), pushed_(env->PushLocalFrame(capacity) == JNI_OK) {}
     ~LocalFrame() {
         if (pushed_) env_->PopLocalFrame(nullptr);
@@ -86,7 +86,7 @@ public:
     LocalFrame(const LocalFrame&) = delete;
     LocalFrame& operator=(const LocalFrame&) = delete;
 
-private:
+  private:
     JNIEnv* env_;
     bool pushed_;
 };

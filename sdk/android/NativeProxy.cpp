@@ -1,0 +1,18 @@
+#include "sdk/android/NativeProxy.h"
+
+namespace QBPluginSDK::Android {
+
+GlobalRef<> NewNativeProxy(const std::string& className, const JNINativeMethod* methods, jint count) {
+    JNIEnv* env = Jni::RequireEnv();
+    LocalRef<jclass> proxyClass(env, Jni::FindClass(env, className));
+    // Registering again replaces the same functions; cheaper than tracking which class has them.
+    env->RegisterNatives(proxyClass.Get(), methods, count);
+    Jni::ThrowIfPending(env);
+    jmethodID constructor = env->GetMethodID(proxyClass.Get(), "<init>", "()V");
+    Jni::ThrowIfPending(env);
+    LocalRef<> proxy(env, env->NewObjectA(proxyClass.Get(), constructor, nullptr));
+    Jni::ThrowIfPending(env);
+    return GlobalRef<>(env, proxy.Get());
+}
+
+}  // namespace QBPluginSDK::Android
