@@ -73,6 +73,8 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class ObjectBuilder;
+    friend class ObjectCloner;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

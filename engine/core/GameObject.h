@@ -81,6 +81,8 @@ private:
     friend class Transform;
     friend class Scene;
     friend class Component;
+    friend class ObjectBuilder;
+    friend class ObjectCloner;
 
     GameObject(std::string name, bool withRectTransform);
     Component* AdoptComponent(std::unique_ptr<Component> component);

@@ -28,6 +28,8 @@ public:
     // Puts a detached object into the scene under `parent` (a root when null) and runs the
     // life cycle of every component in it that is now active.
     GameObject* Attach(std::unique_ptr<GameObject> object, Transform* parent = nullptr);
+    // Puts several roots in at once, then runs their life cycles: an Awake may look up any of them.
+    void AttachRoots(std::vector<std::unique_ptr<GameObject>> roots);
     // Destroys every root that is not persistent, at once.
     void Clear();
     void DestroyImmediate(GameObject* object);
@@ -54,10 +56,13 @@ public:
     std::size_t LiveComponentCount() const { return live_.size() - deadLive_; }
 
 private:
+    friend class Transform;
+
     struct RoutineEntry {
         RoutineId id = 0;
         Ref<Component> owner;
         Routine::Handle handle;
+        bool stopRequested = false;
     };
     struct InvokeEntry {
         Ref<Component> owner;
@@ -71,6 +76,7 @@ private:
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void StepRoutines(bool endOfFrame);
+    void StopEntry(RoutineEntry& entry);
     void CompactLive();
 
     std::string name_;
@@ -82,6 +88,7 @@ private:
     std::vector<InvokeEntry> invokes_;
     std::vector<Object*> destroyQueue_;
     RoutineId nextRoutineId_ = 1;
+    Routine::Handle running_;
 };
 
 }  // namespace engine

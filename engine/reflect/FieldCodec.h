@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/reflect/CallbackList.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -145,6 +146,13 @@ template <>
 struct FieldCodec<Arg> {
     static void Read(Arg& out, const nlohmann::json& v, LoadContext& c);
     static void Copy(Arg& to, const Arg& from, const CloneMap& map);
+};
+
+// [{"target": {"ref": "canvas"}, "method": "LoadNextLevel", "arg": "optional"}]
+template <>
+struct FieldCodec<CallbackList> {
+    static void Read(CallbackList& out, const nlohmann::json& v, LoadContext& c);
+    static void Copy(CallbackList& to, const CallbackList& from, const CloneMap& map);
 };
 
 }  // namespace engine

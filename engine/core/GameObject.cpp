@@ -1,0 +1,177 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Tags.h"
+#include "engine/reflect/TypeInfo.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, bool withRectTransform) : name_(std::move(name)) {
+    std::unique_ptr<Transform> transform;
+    if (withRectTransform) transform = std::make_unique<RectTransform>();
+    else transform = std::make_unique<Transform>();
+    transform_ = transform.get();
+    AdoptComponent(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    // Children first, so that no child outlives the transform it refers to.
+    children_.clear();
+    components_.clear();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent, bool withRectTransform) {
+    return Scene::Active().Attach(CreateDetached(std::move(name), withRectTransform), parent);
+}
+
+std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name, bool withRectTransform) {
+    return std::unique_ptr<GameObject>(new GameObject(std::move(name), withRectTransform));
+}
+
+const std::string& GameObject::Tag() const { return Tags::Name(tagId_); }
+
+bool GameObject::SetTag(std::string_view tag) {
+    const int id = Tags::Id(tag);
+    if (id == Tags::kUndeclared) {
+        Log::Error("Tag: " + std::string(tag) + " is not defined.");
+        return false;
+    }
+    tagId_ = id;
+    return true;
+}
+
+bool GameObject::CompareTag(std::string_view tag) const { return Tags::Id(tag) == tagId_; }
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    if (inScene_) UpdateActivation();
+}
+
+Component* GameObject::AdoptComponent(std::unique_ptr<Component> component) {
+    component->gameObject_ = this;
+    Component* raw = component.get();
+    components_.push_back(std::move(component));
+    if (inScene_) UpdateActivation();
+    return raw;
+}
+
+Component* GameObject::AddComponent(std::string_view typeName) {
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type || !type->create) {
+        Log::Error("AddComponent: unknown component type " + std::string(typeName));
+        return nullptr;
+    }
+    return AddComponent(*type);
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.create) return nullptr;
+    return AdoptComponent(type.create());
+}
+
+Component* GameObject::GetComponent(std::string_view typeName) const {
+    for (const auto& component : components_)
+        if (!component->destroyPending_ && component->Type().IsA(typeName)) return component.get();
+    return nullptr;
+}
+
+// Brings every component's life cycle in line with the object's activation: Awake on the
+// first activation, OnEnable / OnDisable as the component becomes live or stops being live.
+// Parents go before children.
+void GameObject::UpdateActivation() {
+    const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+    activeInHierarchy_ = inScene_ && activeSelf_ && parentActive && !destroyPending_;
+    Scene& scene = Scene::Active();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i].get();
+        if (component->destroyPending_) continue;
+        if (activeInHierarchy_ && !component->awoken_) {
+            component->awoken_ = true;
+            component->Awake();
+            if (!activeInHierarchy_) return;  // Awake deactivated this object
+        }
+        const bool shouldBeLive = activeInHierarchy_ && component->enabled_;
+        if (shouldBeLive && !component->live_) {
+            component->live_ = true;
+            scene.SetLive(*component, true);
+            component->OnEnable();
+        } else if (!shouldBeLive && component->live_) {
+            component->live_ = false;
+            scene.SetLive(*component, false);
+            component->OnDisable();
+        }
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActivation();
+}
+
+void GameObject::SetInScene(bool inScene) {
+    inScene_ = inScene;
+    for (auto& child : children_) child->SetInScene(inScene);
+}
+
+std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
+    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    children_.erase(it);
+    owned->parent_ = nullptr;
+    return owned;
+}
+
+namespace {
+
+template <class Visit>
+GameObject* FindInTree(GameObject* object, const Visit& match) {
+    if (!object->ActiveInHierarchy()) return nullptr;
+    if (match(*object)) return object;
+    for (const auto& child : object->Children())
+        if (GameObject* found = FindInTree(child.get(), match)) return found;
+    return nullptr;
+}
+
+template <class Visit>
+void CollectInTree(GameObject* object, const Visit& match, std::vector<GameObject*>& out) {
+    if (!object->ActiveInHierarchy()) return;
+    if (match(*object)) out.push_back(object);
+    for (const auto& child : object->Children()) CollectInTree(child.get(), match, out);
+}
+
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view name) {
+    for (const auto& root : Scene::Active().Roots())
+        if (GameObject* found = FindInTree(root.get(), [name](const GameObject& o) { return o.Name() == name; }))
+            return found;
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    const int id = Tags::Id(tag);
+    if (id == Tags::kUndeclared) {
+        Log::Error("Tag: " + std::string(tag) + " is not defined.");
+        return nullptr;
+    }
+    for (const auto& root : Scene::Active().Roots())
+        if (GameObject* found = FindInTree(root.get(), [id](const GameObject& o) { return o.TagId() == id; }))
+            return found;
+    return nullptr;
+}
+
+bool GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) {
+    const int id = Tags::Id(tag);
+    if (id == Tags::kUndeclared) return false;
+    for (const auto& root : Scene::Active().Roots())
+        CollectInTree(root.get(), [id](const GameObject& o) { return o.TagId() == id; }, out);
+    return true;
+}
+
+void GameObject::Destroy(Object* object) {
+    if (object) Scene::Active().QueueDestroy(object);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "support/TestWorld.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Tags.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "support/TestPaths.h"
+
+namespace testing_support {
+
+TestWorld::TestWorld(const std::filesystem::path& assetRoot) {
+    engine::Log::SetQuiet(true);
+    engine::Scene::Reset();
+    engine::FrameLoop::ResetTime();
+    engine::Resources::SetRoot(assetRoot.empty() ? AssetsDir() : assetRoot);
+    engine::Tags::LoadDeclared();
+}
+
+TestWorld::~TestWorld() {
+    engine::Scene::Reset();
+    engine::FrameLoop::ResetTime();
+}
+
+void TestWorld::Step(int frames, float deltaTime) {
+    for (int i = 0; i < frames; ++i) engine::FrameLoop::Step(deltaTime);
+}
+
+void TestWorld::StepSeconds(float seconds, float deltaTime) {
+    const double end = engine::Time::TimeSinceStart() + seconds - 1e-6;
+    while (engine::Time::TimeSinceStart() < end) engine::FrameLoop::Step(deltaTime);
+}
+
+}  // namespace testing_support
