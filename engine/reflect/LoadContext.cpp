@@ -12,7 +12,7 @@ void LoadContext::Error(std::string_view message) {
 }
 
 void LoadContext::TakeErrors(LoadContext& inner) {
-    for (std::string& error : inner.errors_) errors_.push_back(std::move(error));
+    for (const std::string& error : inner.errors_) Error("in " + error);
     inner.errors_.clear();
 }
 

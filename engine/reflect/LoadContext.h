@@ -29,6 +29,7 @@ public:
     void Error(std::string_view message);
     bool Failed() const { return !errors_.empty(); }
     const std::vector<std::string>& Errors() const { return errors_; }
+    // Errors of a prefab read for an instance at the current place.
     void TakeErrors(LoadContext& inner);
 
     void DeclareId(const std::string& id, GameObject* object);

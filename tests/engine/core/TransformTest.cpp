@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4);
+}
+
+class Transforms : public ::testing::Test {
+protected:
+    testing_support::TestWorld world;
+};
+
+TEST_F(Transforms, EulerAnglesRoundTripIncludingAFlip) {
+    for (engine::Vector3 degrees : {engine::Vector3(0, 180, 0), engine::Vector3(0, 0, 90), engine::Vector3(30, 45, 60)}) {
+        auto* object = engine::GameObject::Create("A");
+        object->GetTransform()->SetLocalEulerAngles(degrees);
+        ExpectNear(object->GetTransform()->LocalEulerAngles(), degrees);
+    }
+    // A (0, 180, 0) flip mirrors x.
+    auto* flipped = engine::GameObject::Create("F");
+    flipped->GetTransform()->SetLocalEulerAngles({0, 180, 0});
+    ExpectNear(flipped->GetTransform()->TransformPoint({1, 0, 0}), {-1, 0, 0});
+}
+
+TEST_F(Transforms, SetParentKeepsWorldOrLocalValues) {
+    auto* parent = engine::GameObject::Create("P");
+    parent->GetTransform()->SetPosition({10, 0, 0});
+    parent->GetTransform()->SetLocalScale({2, 2, 1});
+    auto* child = engine::GameObject::Create("C");
+    child->GetTransform()->SetPosition({4, 2, 0});
+
+    child->GetTransform()->SetParent(parent->GetTransform(), true);
+    ExpectNear(child->GetTransform()->Position(), {4, 2, 0});
+    ExpectNear(child->GetTransform()->LocalPosition(), {-3, 1, 0});
+
+    auto* other = engine::GameObject::Create("O");
+    other->GetTransform()->SetPosition({1, 1, 0});
+    other->GetTransform()->SetParent(parent->GetTransform(), false);
+    ExpectNear(other->GetTransform()->Position(), {12, 2, 0});
+}
+
+TEST_F(Transforms, TranslateMovesAlongOwnAxesAndSiblingsReorder) {
+    auto* object = engine::GameObject::Create("A");
+    object->GetTransform()->SetLocalEulerAngles({0, 0, 90});
+    object->GetTransform()->Translate({1, 0, 0});
+    ExpectNear(object->GetTransform()->Position(), {0, 1, 0});
+
+    auto* parent = engine::GameObject::Create("P");
+    auto* a = engine::GameObject::Create("a", parent->GetTransform());
+    auto* b = engine::GameObject::Create("b", parent->GetTransform());
+    a->GetTransform()->SetAsLastSibling();
+    EXPECT_EQ(parent->GetTransform()->GetChild(0), b->GetTransform());
+    EXPECT_EQ(a->GetTransform()->GetSiblingIndex(), 1);
+}
+
+TEST_F(Transforms, RectTransformFollowsAnchorsAndPivot) {
+    auto* canvas = engine::GameObject::Create("Canvas", nullptr, true);
+    auto* root = static_cast<engine::RectTransform*>(canvas->GetTransform());
+    root->sizeDelta = {1080, 1920};
+    auto* corner = engine::GameObject::Create("Corner", root, true);
+    auto* rect = static_cast<engine::RectTransform*>(corner->GetTransform());
+    rect->anchorMin = rect->anchorMax = {1, 1};
+    rect->pivot = {1, 1};
+    rect->sizeDelta = {100, 50};
+    rect->anchoredPosition = {-10, -20};
+    ExpectNear(rect->LocalPosition(), {530, 940, 0});
+    EXPECT_EQ(rect->GetRect().x, -100.0f);
+
+    auto* stretch = engine::GameObject::Create("Stretch", root, true);
+    auto* full = static_cast<engine::RectTransform*>(stretch->GetTransform());
+    full->anchorMin = {0, 0};
+    full->anchorMax = {1, 1};
+    full->sizeDelta = {-80, 0};
+    EXPECT_EQ(full->Size(), engine::Vector2(1000, 1920));
+
+    rect->SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(rect->anchoredPosition, engine::Vector2(-540, -960));
+}
+
+}  // namespace
