@@ -98,8 +98,9 @@ TEST(AesEcb, KeyMustBeSixteenBytes) {
 
 TEST(AesEcb, DecryptRefusesWrongKeyAndBadLengths) {
     const Bytes key = FromText("0123456789abcdef");
-    const auto cipher = engine::AesEcbEncrypt(key, FromText("进入第2关"));
+    const auto cipher = engine::AesEcbEncrypt(key, FromText("进入第2关，再来一次"));
     ASSERT_TRUE(cipher);
+    ASSERT_EQ(cipher->size(), 32u);
     // The wrong key leaves garbage whose padding does not check out.
     EXPECT_FALSE(engine::AesEcbDecrypt(FromText("fedcba9876543210"), *cipher));
 
