@@ -1,0 +1,61 @@
+// Facts about the device the game runs on, and the few requests it makes of it: the system
+// language, screen size, persistent data directory, network reachability, opening a web page
+// and quitting. Desktop values come from the environment and the app; tests set them.
+// Main thread only, except the quit request, which any thread may make.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaLocalAreaNetwork,
+    ReachableViaCarrierDataNetwork,
+};
+
+class Platform {
+  public:
+    // ---- Language
+    // The engine's language name for a POSIX or BCP 47 locale ("zh_CN.UTF-8", "zh-Hant-HK",
+    // "ja", "fr_FR@euro"): "ChineseSimplified", "ChineseTraditional", "Japanese", "Korean",
+    // "French", ... by language; "English" for "C", "POSIX", empty or unknown locales.
+    static std::string_view LanguageFromLocale(std::string_view locale);
+    // The --lang flag: an engine name ("Japanese", "Chinese") or a locale ("ja_JP"); empty
+    // returns to the system locale.
+    static void SetLanguageOverride(std::string_view language);
+    // The override, else the first set of LC_ALL, LC_MESSAGES and LANG.
+    static std::string SystemLanguage();
+
+    // ---- Screen, in pixels; a portrait phone screen until the app sets the window's size.
+    static void SetScreenSize(int width, int height);
+    static int ScreenWidth();
+    static int ScreenHeight();
+
+    // ---- Where the game keeps its own files, without a trailing separator. The user's
+    // preference directory for the game unless set (--data-dir).
+    static const std::string& PersistentDataPath();
+    // Also creates the directory; an empty path returns to the default.
+    static void SetPersistentDataPath(const std::filesystem::path& path);
+
+    // ---- Network: a desktop is on a local area network unless told otherwise.
+    static NetworkReachability InternetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
+
+    // ---- Web pages. Only http and https addresses are opened; anything else is refused with
+    // an error, so data can never launch a local file or another program.
+    static bool OpenURL(std::string_view url);
+    using UrlOpener = std::function<bool(const std::string& url)>;
+    // Replaces what opens accepted addresses (empty: the system browser); returns the previous.
+    static UrlOpener SetUrlOpener(UrlOpener opener);
+
+    // ---- Quit: the frame loop ends the run after the frame in which this was requested.
+    static void RequestQuit();
+    static void CancelQuit();
+    static bool QuitRequested();
+};
+
+}  // namespace engine
