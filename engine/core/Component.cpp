@@ -12,13 +12,19 @@ const TypeInfo& Component::StaticType() {
     return info;
 }
 
-const TypeInfo& Component::Type() const { return StaticType(); }
+const TypeInfo& Component::Type() const {
+    return StaticType();
+}
 
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const { return gameObject_ ? gameObject_->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return gameObject_ ? gameObject_->GetTransform() : nullptr;
+}
 
-const std::string& Component::Name() const { return gameObject_->Name(); }
+const std::string& Component::Name() const {
+    return gameObject_->Name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -31,19 +37,29 @@ RoutineId Component::StartCoroutine(Routine routine) {
     return Scene::Active().AddRoutine(*this, routine.Release());
 }
 
-void Component::StopCoroutine(RoutineId id) { Scene::Active().StopRoutine(id); }
+void Component::StopCoroutine(RoutineId id) {
+    Scene::Active().StopRoutine(id);
+}
 
-void Component::StopAllCoroutines() { Scene::Active().StopRoutines(*this); }
+void Component::StopAllCoroutines() {
+    Scene::Active().StopRoutines(*this);
+}
 
 void Component::Invoke(std::string method, float delay, float repeatRate) {
     if (!live_) return;
     Scene::Active().AddInvoke(*this, std::move(method), delay, repeatRate);
 }
 
-void Component::CancelInvoke() { Scene::Active().CancelInvokes(*this, {}); }
+void Component::CancelInvoke() {
+    Scene::Active().CancelInvokes(*this, {});
+}
 
-void Component::CancelInvoke(std::string_view method) { Scene::Active().CancelInvokes(*this, method); }
+void Component::CancelInvoke(std::string_view method) {
+    Scene::Active().CancelInvokes(*this, method);
+}
 
-bool Component::IsInvoking(std::string_view method) const { return Scene::Active().IsInvoking(*this, method); }
+bool Component::IsInvoking(std::string_view method) const {
+    return Scene::Active().IsInvoking(*this, method);
+}
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class Collider2D;
 struct TypeInfo;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     static const TypeInfo& StaticType();
@@ -67,10 +67,10 @@ public:
     virtual void OnMouseUp() {}
     virtual void OnMouseUpAsButton() {}
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class ObjectBuilder;
@@ -92,6 +92,6 @@ private:
 
 // Declares a component's type information; pair it with TB_REGISTER in the source file.
 #define TB_COMPONENT(Class)                        \
-public:                                            \
+  public:                                          \
     static const ::engine::TypeInfo& StaticType(); \
     const ::engine::TypeInfo& Type() const override;

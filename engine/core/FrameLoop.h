@@ -8,7 +8,7 @@
 namespace engine {
 
 enum class FramePhase {
-    Input,         // before anything else: input, queued native messages, event system
+    Input,           // before anything else: input, queued native messages, event system
     AfterFixedStep,  // after each fixed step's FixedUpdate: physics
     AfterRoutines,   // after routines and delayed calls: tweens
     Render,          // after LateUpdate
@@ -16,7 +16,7 @@ enum class FramePhase {
 };
 
 class FrameLoop {
-public:
+  public:
     using Hook = std::function<void()>;
     // Hooks of one phase run by ascending order, then in the order they were added.
     static int AddHook(FramePhase phase, Hook hook, int order = 0);

@@ -12,8 +12,10 @@ namespace engine {
 
 GameObject::GameObject(std::string name, bool withRectTransform) : name_(std::move(name)) {
     std::unique_ptr<Transform> transform;
-    if (withRectTransform) transform = std::make_unique<RectTransform>();
-    else transform = std::make_unique<Transform>();
+    if (withRectTransform)
+        transform = std::make_unique<RectTransform>();
+    else
+        transform = std::make_unique<Transform>();
     transform_ = transform.get();
     AdoptComponent(std::move(transform));
 }
@@ -32,7 +34,9 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name, bool wi
     return std::unique_ptr<GameObject>(new GameObject(std::move(name), withRectTransform));
 }
 
-const std::string& GameObject::Tag() const { return Tags::Name(tagId_); }
+const std::string& GameObject::Tag() const {
+    return Tags::Name(tagId_);
+}
 
 bool GameObject::SetTag(std::string_view tag) {
     const int id = Tags::Id(tag);
@@ -44,7 +48,9 @@ bool GameObject::SetTag(std::string_view tag) {
     return true;
 }
 
-bool GameObject::CompareTag(std::string_view tag) const { return Tags::Id(tag) == tagId_; }
+bool GameObject::CompareTag(std::string_view tag) const {
+    return Tags::Id(tag) == tagId_;
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -115,7 +121,8 @@ void GameObject::SetInScene(bool inScene) {
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
@@ -145,7 +152,8 @@ void CollectInTree(GameObject* object, const Visit& match, std::vector<GameObjec
 
 GameObject* GameObject::Find(std::string_view name) {
     for (const auto& root : Scene::Active().Roots())
-        if (GameObject* found = FindInTree(root.get(), [name](const GameObject& o) { return o.Name() == name; }))
+        if (GameObject* found =
+                FindInTree(root.get(), [name](const GameObject& o) { return o.Name() == name; }))
             return found;
     return nullptr;
 }
@@ -166,7 +174,8 @@ bool GameObject::FindGameObjectsWithTag(std::string_view tag, std::vector<GameOb
     const int id = Tags::Id(tag);
     if (id == Tags::kUndeclared) return false;
     for (const auto& root : Scene::Active().Roots())
-        CollectInTree(root.get(), [id](const GameObject& o) { return o.TagId() == id; }, out);
+        CollectInTree(
+            root.get(), [id](const GameObject& o) { return o.TagId() == id; }, out);
     return true;
 }
 

@@ -17,7 +17,7 @@ class Transform;
 struct TypeInfo;
 
 class GameObject final : public Object {
-public:
+  public:
     // A new empty object under `parent` (a scene root when null), live at once.
     static GameObject* Create(std::string name, Transform* parent = nullptr, bool withRectTransform = false);
     // A new object outside the scene: no life cycle runs until Scene::Attach.
@@ -77,7 +77,7 @@ public:
     // Removes the object (or component) at the end of the frame.
     static void Destroy(Object* object);
 
-private:
+  private:
     friend class Transform;
     friend class Scene;
     friend class Component;
@@ -111,7 +111,8 @@ T* GameObject::AddComponent() {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyPending_) return match;
+        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyPending_)
+            return match;
     return nullptr;
 }
 

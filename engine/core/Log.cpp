@@ -11,9 +11,12 @@ LogCapture* capture = nullptr;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "";
 }
@@ -36,10 +39,16 @@ bool Log::OpenFile(const std::string& path) {
     return path.empty() || logFile != nullptr;
 }
 
-void Log::SetQuiet(bool value) { quiet = value; }
+void Log::SetQuiet(bool value) {
+    quiet = value;
+}
 
-LogCapture::LogCapture() : previous_(capture) { capture = this; }
-LogCapture::~LogCapture() { capture = previous_; }
+LogCapture::LogCapture() : previous_(capture) {
+    capture = this;
+}
+LogCapture::~LogCapture() {
+    capture = previous_;
+}
 
 bool LogCapture::Contains(std::string_view text) const {
     for (const LogLine& line : lines_)

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -18,7 +18,7 @@ public:
     std::uint32_t HandleIndex() const { return handleIndex_; }
     std::uint32_t HandleGeneration() const { return handleGeneration_; }
 
-private:
+  private:
     std::uint32_t handleIndex_ = 0;
     std::uint32_t handleGeneration_ = 0;
 };
@@ -30,7 +30,7 @@ Object* ResolveHandle(std::uint32_t index, std::uint32_t generation);
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) {
@@ -41,8 +41,7 @@ public:
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const {
         if (index_ == 0) return nullptr;
@@ -56,7 +55,7 @@ public:
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
-private:
+  private:
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;
 };

@@ -23,7 +23,7 @@ struct Rect {
 
 class RectTransform : public Transform {
     TB_COMPONENT(RectTransform)
-public:
+  public:
     Vector3 LocalPosition() const override;
     void SetLocalPosition(const Vector3& position) override;
 
@@ -42,7 +42,7 @@ public:
     // The four corners in world space: bottom left, top left, top right, bottom right.
     void GetWorldCorners(Vector3 corners[4]) const;
 
-private:
+  private:
     // The parent's rectangle in the parent's space, or none for a layout root.
     bool ParentRect(Rect& out) const;
 };

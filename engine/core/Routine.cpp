@@ -54,7 +54,9 @@ void NextFrame::await_suspend(Routine::Handle handle) const {
     handle.promise().resumeFrame = Time::FrameCount() + 1;
 }
 
-void WaitForEndOfFrame::await_suspend(Routine::Handle handle) const { handle.promise().wait = WaitKind::EndOfFrame; }
+void WaitForEndOfFrame::await_suspend(Routine::Handle handle) const {
+    handle.promise().wait = WaitKind::EndOfFrame;
+}
 
 void WaitUntil::await_suspend(Routine::Handle handle) const {
     handle.promise().wait = WaitKind::Until;

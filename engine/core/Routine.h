@@ -14,7 +14,7 @@ using RoutineId = std::uint32_t;
 enum class WaitKind { None, Seconds, NextFrame, EndOfFrame, Until };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         // g++ 12 initialises fields from the coroutine's arguments without a declared constructor.
         promise_type() = default;
@@ -53,7 +53,7 @@ public:
     bool await_suspend(Handle caller);
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_;
 };
 

@@ -55,7 +55,8 @@ void Scene::AttachRoots(std::vector<std::unique_ptr<GameObject>> roots) {
 }
 
 std::unique_ptr<GameObject> Scene::Detach(GameObject* object) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [object](const auto& r) { return r.get() == object; });
+    auto it =
+        std::find_if(roots_.begin(), roots_.end(), [object](const auto& r) { return r.get() == object; });
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     roots_.erase(it);
@@ -109,8 +110,9 @@ void Scene::DestroyComponentNow(Component* component) {
     StopRoutines(*component);
     CancelInvokes(*component, {});
     auto& list = owner->components_;
-    list.erase(std::remove_if(list.begin(), list.end(), [component](const auto& c) { return c.get() == component; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [component](const auto& c) { return c.get() == component; }),
+        list.end());
 }
 
 void Scene::QueueDestroy(Object* object) {
@@ -135,8 +137,10 @@ void Scene::RunDestroys() {
         for (Ref<Object>& ref : refs) {
             Object* object = ref.Get();
             if (!object) continue;  // already gone with its parent
-            if (auto* go = dynamic_cast<GameObject*>(object)) DestroyNow(go);
-            else if (auto* component = dynamic_cast<Component*>(object)) DestroyComponentNow(component);
+            if (auto* go = dynamic_cast<GameObject*>(object))
+                DestroyNow(go);
+            else if (auto* component = dynamic_cast<Component*>(object))
+                DestroyComponentNow(component);
         }
     }
     CompactLive();
@@ -246,12 +250,17 @@ Routine::Handle Innermost(Routine::Handle handle) {
 
 bool WaitIsOver(const Routine::promise_type& p, bool endOfFrame) {
     switch (p.wait) {
-        case WaitKind::None: return !endOfFrame;
+        case WaitKind::None:
+            return !endOfFrame;
         case WaitKind::Seconds:
-            return !endOfFrame && Time::FrameCount() >= p.resumeFrame && Time::TimeSinceStart() >= p.resumeAt - 1e-9;
-        case WaitKind::NextFrame: return !endOfFrame && Time::FrameCount() >= p.resumeFrame;
-        case WaitKind::EndOfFrame: return endOfFrame;
-        case WaitKind::Until: return !endOfFrame && p.until && p.until();
+            return !endOfFrame && Time::FrameCount() >= p.resumeFrame &&
+                   Time::TimeSinceStart() >= p.resumeAt - 1e-9;
+        case WaitKind::NextFrame:
+            return !endOfFrame && Time::FrameCount() >= p.resumeFrame;
+        case WaitKind::EndOfFrame:
+            return endOfFrame;
+        case WaitKind::Until:
+            return !endOfFrame && p.until && p.until();
     }
     return false;
 }
@@ -300,14 +309,19 @@ void Scene::StepRoutines(bool endOfFrame) {
     std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
 }
 
-void Scene::RunRoutines() { StepRoutines(false); }
+void Scene::RunRoutines() {
+    StepRoutines(false);
+}
 
-void Scene::RunEndOfFrameRoutines() { StepRoutines(true); }
+void Scene::RunEndOfFrameRoutines() {
+    StepRoutines(true);
+}
 
 // ---- delayed calls ----
 
 void Scene::AddInvoke(Component& owner, std::string method, float delay, float repeatRate) {
-    invokes_.push_back({Ref<Component>(&owner), std::move(method), Time::TimeSinceStart() + delay, repeatRate, false});
+    invokes_.push_back(
+        {Ref<Component>(&owner), std::move(method), Time::TimeSinceStart() + delay, repeatRate, false});
 }
 
 void Scene::CancelInvokes(const Component& owner, std::string_view method) {
@@ -332,9 +346,12 @@ void Scene::RunInvokes() {
             continue;
         }
         const std::string method = invokes_[i].method;
-        if (invokes_[i].repeatRate > 0.0f) invokes_[i].dueAt += invokes_[i].repeatRate;
-        else invokes_[i].cancelled = true;
-        if (!CallMethod(*owner, method)) Log::Warning("Invoke: " + owner->Type().name + " has no method " + method);
+        if (invokes_[i].repeatRate > 0.0f)
+            invokes_[i].dueAt += invokes_[i].repeatRate;
+        else
+            invokes_[i].cancelled = true;
+        if (!CallMethod(*owner, method))
+            Log::Warning("Invoke: " + owner->Type().name + " has no method " + method);
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
 }

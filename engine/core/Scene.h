@@ -16,7 +16,7 @@ class Component;
 class Transform;
 
 class Scene {
-public:
+  public:
     static Scene& Active();
     // Destroys every object (persistent ones too) and starts an empty scene (tests).
     static void Reset();
@@ -55,7 +55,7 @@ public:
     bool IsInvoking(const Component& owner, std::string_view method) const;
     std::size_t LiveComponentCount() const { return live_.size() - deadLive_; }
 
-private:
+  private:
     friend class Transform;
 
     struct RoutineEntry {

@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 std::vector<std::string>& Names() {
-    static std::vector<std::string> names{"Untagged", "Respawn", "Finish", "EditorOnly", "MainCamera", "Player",
-                                          "GameController"};
+    static std::vector<std::string> names{"Untagged",   "Respawn", "Finish",        "EditorOnly",
+                                          "MainCamera", "Player",  "GameController"};
     return names;
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Tags {
-public:
+  public:
     static constexpr int kUntagged = 0;
     static constexpr int kUndeclared = -1;
 

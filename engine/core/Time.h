@@ -6,7 +6,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     static float DeltaTime() { return deltaTime_; }
     static double TimeSinceStart() { return time_; }
     static float time() { return static_cast<float>(time_); }
@@ -17,7 +17,7 @@ public:
 
     static constexpr float kFixedDeltaTime = 0.02f;
 
-private:
+  private:
     friend class FrameLoop;
     static inline float deltaTime_ = 0.0f;
     static inline double time_ = 0.0;

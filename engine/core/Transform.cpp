@@ -23,7 +23,9 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
     return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
     return Vector3(LocalToWorldMatrix() * glm::vec4(point, 1.0f));
@@ -33,7 +35,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
     return Vector3(WorldToLocalMatrix() * glm::vec4(point, 1.0f));
 }
 
-Vector3 Transform::TransformDirection(const Vector3& direction) const { return Rotation() * direction; }
+Vector3 Transform::TransformDirection(const Vector3& direction) const {
+    return Rotation() * direction;
+}
 
 Vector3 Transform::Position() const {
     const Transform* parent = Parent();
@@ -61,14 +65,18 @@ Vector3 Transform::LossyScale() const {
 }
 
 void Transform::Translate(const Vector3& offset, Space relativeTo) {
-    if (relativeTo == Space::Self) SetPosition(Position() + TransformDirection(offset));
-    else SetPosition(Position() + offset);
+    if (relativeTo == Space::Self)
+        SetPosition(Position() + TransformDirection(offset));
+    else
+        SetPosition(Position() + offset);
 }
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     const Quaternion delta = EulerDegrees(eulerDegrees);
-    if (relativeTo == Space::Self) localRotation_ = localRotation_ * delta;
-    else SetRotation(delta * Rotation());
+    if (relativeTo == Space::Self)
+        localRotation_ = localRotation_ * delta;
+    else
+        SetRotation(delta * Rotation());
 }
 
 Transform* Transform::Parent() const {
@@ -87,8 +95,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 scale = LossyScale();
 
     std::unique_ptr<GameObject> owned;
-    if (GameObject* oldParent = self->Parent()) owned = oldParent->DetachChild(self);
-    else owned = Scene::Active().Detach(self);
+    if (GameObject* oldParent = self->Parent())
+        owned = oldParent->DetachChild(self);
+    else
+        owned = Scene::Active().Detach(self);
     if (!owned) return;
 
     if (newParent) {
@@ -109,7 +119,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (inScene) self->UpdateActivation();
 }
 
-int Transform::ChildCount() const { return static_cast<int>(GetGameObject()->Children().size()); }
+int Transform::ChildCount() const {
+    return static_cast<int>(GetGameObject()->Children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = GetGameObject()->Children();
@@ -137,8 +149,9 @@ Transform* Transform::Find(std::string_view path) const {
 
 namespace {
 std::vector<std::unique_ptr<GameObject>>& SiblingList(GameObject* object) {
-    return object->Parent() ? const_cast<std::vector<std::unique_ptr<GameObject>>&>(object->Parent()->Children())
-                            : const_cast<std::vector<std::unique_ptr<GameObject>>&>(Scene::Active().Roots());
+    return object->Parent()
+               ? const_cast<std::vector<std::unique_ptr<GameObject>>&>(object->Parent()->Children())
+               : const_cast<std::vector<std::unique_ptr<GameObject>>&>(Scene::Active().Roots());
 }
 }  // namespace
 
@@ -161,7 +174,9 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + to, std::move(moving));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList(GetGameObject()).size()) - 1); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingList(GetGameObject()).size()) - 1);
+}
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->Parent())

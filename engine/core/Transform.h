@@ -14,7 +14,7 @@ enum class Space { Self, World };
 
 class Transform : public Component {
     TB_COMPONENT(Transform)
-public:
+  public:
     virtual Vector3 LocalPosition() const { return localPosition_; }
     virtual void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
     const Quaternion& LocalRotation() const { return localRotation_; }
@@ -58,7 +58,7 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform* ancestor) const;
 
-private:
+  private:
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale_{1.0f};

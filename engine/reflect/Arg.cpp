@@ -11,7 +11,9 @@ std::string DescribeArg(const Arg& arg) {
         std::string operator()(int i) const { return std::to_string(i); }
         std::string operator()(float f) const { return std::to_string(f); }
         std::string operator()(bool b) const { return b ? "true" : "false"; }
-        std::string operator()(const Ref<GameObject>& g) const { return g ? "object " + g->Name() : "(null object)"; }
+        std::string operator()(const Ref<GameObject>& g) const {
+            return g ? "object " + g->Name() : "(null object)";
+        }
         std::string operator()(const Ref<Component>& c) const {
             return c ? "component on " + c->GetGameObject()->Name() : "(null component)";
         }

@@ -21,7 +21,7 @@ struct PersistentCall {
 };
 
 class CallbackList {
-public:
+  public:
     using Listener = std::function<void(const Arg&)>;
 
     std::vector<PersistentCall> persistentCalls;
@@ -33,7 +33,7 @@ public:
 
     void Invoke(const Arg& value = {}) const;
 
-private:
+  private:
     std::vector<std::pair<int, Listener>> listeners_;
     int nextId_ = 1;
 };

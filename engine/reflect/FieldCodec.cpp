@@ -45,20 +45,31 @@ void FieldCodec<Color>::Read(Color& out, const nlohmann::json& v, LoadContext& c
 }
 
 void FieldCodec<Arg>::Read(Arg& out, const nlohmann::json& v, LoadContext& c) {
-    if (v.is_null()) out = std::monostate{};
-    else if (v.is_string()) out = v.get<std::string>();
-    else if (v.is_boolean()) out = v.get<bool>();
-    else if (v.is_number_integer()) out = v.get<int>();
-    else if (v.is_number()) out = v.get<float>();
-    else if (v.is_object() && v.contains("component")) out = Ref<Component>(c.ResolveComponent(v, Component::StaticType()));
-    else if (v.is_object() && v.contains("ref")) out = Ref<GameObject>(c.ResolveObject(v));
-    else detail::WrongType(c, "a string, number, boolean, reference or null", v);
+    if (v.is_null())
+        out = std::monostate{};
+    else if (v.is_string())
+        out = v.get<std::string>();
+    else if (v.is_boolean())
+        out = v.get<bool>();
+    else if (v.is_number_integer())
+        out = v.get<int>();
+    else if (v.is_number())
+        out = v.get<float>();
+    else if (v.is_object() && v.contains("component"))
+        out = Ref<Component>(c.ResolveComponent(v, Component::StaticType()));
+    else if (v.is_object() && v.contains("ref"))
+        out = Ref<GameObject>(c.ResolveObject(v));
+    else
+        detail::WrongType(c, "a string, number, boolean, reference or null", v);
 }
 
 void FieldCodec<Arg>::Copy(Arg& to, const Arg& from, const CloneMap& map) {
-    if (auto* object = std::get_if<Ref<GameObject>>(&from)) to = Ref<GameObject>(map.Remap(object->Get()));
-    else if (auto* component = std::get_if<Ref<Component>>(&from)) to = Ref<Component>(map.Remap(component->Get()));
-    else to = from;
+    if (auto* object = std::get_if<Ref<GameObject>>(&from))
+        to = Ref<GameObject>(map.Remap(object->Get()));
+    else if (auto* component = std::get_if<Ref<Component>>(&from))
+        to = Ref<Component>(map.Remap(component->Get()));
+    else
+        to = from;
 }
 
 void FieldCodec<CallbackList>::Read(CallbackList& out, const nlohmann::json& v, LoadContext& c) {

@@ -34,16 +34,20 @@ bool ReadFloats(const nlohmann::json& value, float* out, int count, LoadContext&
 template <>
 struct FieldCodec<bool> : PlainCopy<bool> {
     static void Read(bool& out, const nlohmann::json& v, LoadContext& c) {
-        if (v.is_boolean()) out = v.get<bool>();
-        else detail::WrongType(c, "a boolean", v);
+        if (v.is_boolean())
+            out = v.get<bool>();
+        else
+            detail::WrongType(c, "a boolean", v);
     }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCopy<T> {
     static void Read(T& out, const nlohmann::json& v, LoadContext& c) {
-        if (v.is_number_integer()) out = v.get<T>();
-        else detail::WrongType(c, "an integer", v);
+        if (v.is_number_integer())
+            out = v.get<T>();
+        else
+            detail::WrongType(c, "an integer", v);
     }
 };
 
@@ -51,24 +55,30 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> : PlainCopy<T> {
     static void Read(T& out, const nlohmann::json& v, LoadContext& c) {
-        if (v.is_number_integer()) out = static_cast<T>(v.get<int>());
-        else detail::WrongType(c, "an integer (enum value)", v);
+        if (v.is_number_integer())
+            out = static_cast<T>(v.get<int>());
+        else
+            detail::WrongType(c, "an integer (enum value)", v);
     }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<T> {
     static void Read(T& out, const nlohmann::json& v, LoadContext& c) {
-        if (v.is_number()) out = v.get<T>();
-        else detail::WrongType(c, "a number", v);
+        if (v.is_number())
+            out = v.get<T>();
+        else
+            detail::WrongType(c, "a number", v);
     }
 };
 
 template <>
 struct FieldCodec<std::string> : PlainCopy<std::string> {
     static void Read(std::string& out, const nlohmann::json& v, LoadContext& c) {
-        if (v.is_string()) out = v.get<std::string>();
-        else detail::WrongType(c, "a string", v);
+        if (v.is_string())
+            out = v.get<std::string>();
+        else
+            detail::WrongType(c, "a string", v);
     }
 };
 

@@ -8,7 +8,8 @@
 namespace engine {
 
 void LoadContext::Error(std::string_view message) {
-    errors_.push_back(file_ + ": " + (place_.empty() ? std::string("(file)") : place_) + ": " + std::string(message));
+    errors_.push_back(file_ + ": " + (place_.empty() ? std::string("(file)") : place_) + ": " +
+                      std::string(message));
 }
 
 void LoadContext::TakeErrors(LoadContext& inner) {

@@ -18,7 +18,7 @@ class Component;
 struct TypeInfo;
 
 class LoadContext {
-public:
+  public:
     explicit LoadContext(std::string file) : file_(std::move(file)) {}
 
     const std::string& File() const { return file_; }
@@ -38,7 +38,7 @@ public:
     // {"ref": "id", "component": "Type"}; without "component", the first component of `expected`.
     Component* ResolveComponent(const nlohmann::json& value, const TypeInfo& expected);
 
-private:
+  private:
     std::string file_;
     std::string place_;
     std::vector<std::string> errors_;
@@ -47,7 +47,7 @@ private:
 
 // Source object → copy, for the references inside an instantiated subtree.
 class CloneMap {
-public:
+  public:
     void Add(const Object* original, Object* copy) { map_[original] = copy; }
     template <class T>
     T* Remap(T* original) const {
@@ -55,7 +55,7 @@ public:
         return it == map_.end() ? original : static_cast<T*>(it->second);
     }
 
-private:
+  private:
     std::unordered_map<const Object*, Object*> map_;
 };
 

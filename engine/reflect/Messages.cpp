@@ -27,7 +27,8 @@ int SendMessage(GameObject* target, std::string_view method, const Arg& argument
         if (component->Type().FindMethod(method)) receivers.emplace_back(component.get());
     int called = 0;
     for (const Ref<Component>& receiver : receivers)
-        if (Component* component = receiver.Get(); component && CallMethod(*component, method, argument)) ++called;
+        if (Component* component = receiver.Get(); component && CallMethod(*component, method, argument))
+            ++called;
     return called;
 }
 

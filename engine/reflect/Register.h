@@ -25,11 +25,13 @@ bool ConvertArg(const Arg& arg, P& out) {
         if (auto* i = std::get_if<int>(&arg)) return out = static_cast<float>(*i), true;
     } else if constexpr (std::is_same_v<T, GameObject*>) {
         if (auto* g = std::get_if<Ref<GameObject>>(&arg)) return out = g->Get(), true;
-        if (auto* c = std::get_if<Ref<Component>>(&arg)) return out = *c ? (*c)->GetGameObject() : nullptr, true;
+        if (auto* c = std::get_if<Ref<Component>>(&arg))
+            return out = *c ? (*c)->GetGameObject() : nullptr, true;
     } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_pointer_t<T>>) {
         using C = std::remove_pointer_t<T>;
         if (auto* c = std::get_if<Ref<Component>>(&arg)) return out = dynamic_cast<C*>(c->Get()), true;
-        if (auto* g = std::get_if<Ref<GameObject>>(&arg)) return out = *g ? (*g)->GetComponent<C>() : nullptr, true;
+        if (auto* g = std::get_if<Ref<GameObject>>(&arg))
+            return out = *g ? (*g)->GetComponent<C>() : nullptr, true;
     } else if constexpr (std::is_same_v<T, const Sprite*> || std::is_same_v<T, const AudioClip*>) {
         if (auto* a = std::get_if<T>(&arg)) return out = *a, true;
     } else {
@@ -42,20 +44,20 @@ bool ConvertArg(const Arg& arg, P& out) {
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class C, class F>
     TypeBuilder& Field(const char* name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.fields.push_back(FieldInfo{
-            name,
-            [member](Component& c, const nlohmann::json& v, LoadContext& ctx) {
-                FieldCodec<F>::Read(static_cast<T&>(c).*member, v, ctx);
-            },
-            [member](Component& to, const Component& from, const CloneMap& map) {
-                FieldCodec<F>::Copy(static_cast<T&>(to).*member, static_cast<const T&>(from).*member, map);
-            }});
+        info_.fields.push_back(FieldInfo{name,
+                                         [member](Component& c, const nlohmann::json& v, LoadContext& ctx) {
+                                             FieldCodec<F>::Read(static_cast<T&>(c).*member, v, ctx);
+                                         },
+                                         [member](Component& to, const Component& from, const CloneMap& map) {
+                                             FieldCodec<F>::Copy(static_cast<T&>(to).*member,
+                                                                 static_cast<const T&>(from).*member, map);
+                                         }});
         return *this;
     }
 
@@ -95,7 +97,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     TypeInfo& info_;
 };
 
@@ -112,13 +114,15 @@ TypeInfo& DefineType(const char* name, const TypeInfo& base, void (*describe)(Ty
 
 // Registers Class (declared with TB_COMPONENT) with base type Base; the block that follows
 // describes its fields and methods through `r`. Use inside the class's namespace.
-#define TB_REGISTER(Class, Base)                                                                 \
-    static void TbDescribe_##Class(::engine::TypeBuilder<Class>& r);                             \
-    const ::engine::TypeInfo& Class::StaticType() {                                              \
-        static const ::engine::TypeInfo& info =                                                  \
-            ::engine::DefineType<Class>(#Class, Base::StaticType(), &TbDescribe_##Class);        \
-        return info;                                                                             \
-    }                                                                                            \
-    const ::engine::TypeInfo& Class::Type() const { return StaticType(); }                       \
-    [[maybe_unused]] static const bool tbRegistered_##Class = (Class::StaticType(), true);       \
+#define TB_REGISTER(Class, Base)                                                           \
+    static void TbDescribe_##Class(::engine::TypeBuilder<Class>& r);                       \
+    const ::engine::TypeInfo& Class::StaticType() {                                        \
+        static const ::engine::TypeInfo& info =                                            \
+            ::engine::DefineType<Class>(#Class, Base::StaticType(), &TbDescribe_##Class);  \
+        return info;                                                                       \
+    }                                                                                      \
+    const ::engine::TypeInfo& Class::Type() const {                                        \
+        return StaticType();                                                               \
+    }                                                                                      \
+    [[maybe_unused]] static const bool tbRegistered_##Class = (Class::StaticType(), true); \
     static void TbDescribe_##Class([[maybe_unused]] ::engine::TypeBuilder<Class>& r)

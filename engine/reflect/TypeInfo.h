@@ -42,7 +42,7 @@ struct MethodInfo {
 
 struct TypeInfo {
     std::string name;
-    std::string baseName;  // empty for Component itself
+    std::string baseName;                                // empty for Component itself
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
@@ -61,7 +61,7 @@ struct TypeInfo {
 };
 
 class TypeRegistry {
-public:
+  public:
     static TypeInfo& Define(std::string name, std::string baseName);
     static const TypeInfo* Find(std::string_view name);
     static std::vector<const TypeInfo*> All();

@@ -35,7 +35,9 @@ std::vector<const TypeInfo*> TypeRegistry::All() {
     return all;
 }
 
-const TypeInfo* TypeInfo::Base() const { return baseName.empty() ? nullptr : TypeRegistry::Find(baseName); }
+const TypeInfo* TypeInfo::Base() const {
+    return baseName.empty() ? nullptr : TypeRegistry::Find(baseName);
+}
 
 bool TypeInfo::IsA(std::string_view typeName) const {
     for (const TypeInfo* type = this; type; type = type->Base())

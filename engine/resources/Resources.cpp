@@ -44,7 +44,9 @@ void Resources::SetRoot(const std::filesystem::path& root) {
     ClearCache();
 }
 
-const std::filesystem::path& Resources::Root() { return assetRoot; }
+const std::filesystem::path& Resources::Root() {
+    return assetRoot;
+}
 
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
@@ -68,6 +70,8 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path,
     return std::nullopt;
 }
 
-void Resources::ClearCache() { cache_.clear(); }
+void Resources::ClearCache() {
+    cache_.clear();
+}
 
 }  // namespace engine

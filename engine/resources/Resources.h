@@ -30,7 +30,7 @@ struct BytesAsset {
 };
 
 class Resources {
-public:
+  public:
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
 
@@ -62,7 +62,7 @@ public:
     // Forgets every cached asset (tests that switch asset roots).
     static void ClearCache();
 
-private:
+  private:
     using Key = std::pair<std::type_index, std::string>;
     using Holder = std::unique_ptr<const void, void (*)(const void*)>;
     static std::map<Key, Holder> cache_;

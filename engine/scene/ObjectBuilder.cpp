@@ -15,8 +15,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kNodeKeys[] = {"name",     "id",       "tag",        "active",   "persistent", "transform",
-                                     "rect",     "components", "children", "prefab",   "overrides"};
+constexpr const char* kNodeKeys[] = {"name", "id",         "tag",      "active", "persistent", "transform",
+                                     "rect", "components", "children", "prefab", "overrides"};
 constexpr const char* kComponentKeys[] = {"type", "enabled"};
 
 bool IsOneOf(const std::string& key, const auto& keys) {
@@ -36,7 +36,8 @@ void ReadOptional(const json& block, const char* key, T& out, LoadContext& conte
 void ReadTransform(Transform& transform, const json& block, LoadContext& context) {
     if (!block.is_object()) return context.Error("\"transform\" must be an object");
     for (const auto& [key, value] : block.items())
-        if (key != "position" && key != "rotation" && key != "scale") context.Error("unknown transform key \"" + key + "\"");
+        if (key != "position" && key != "rotation" && key != "scale")
+            context.Error("unknown transform key \"" + key + "\"");
     Vector3 position = transform.LocalPosition();
     ReadOptional(block, "position", position, context);
     transform.SetLocalPosition(position);
@@ -52,7 +53,7 @@ void ReadTransform(Transform& transform, const json& block, LoadContext& context
 
 void ReadRect(RectTransform& rect, const json& block, LoadContext& context) {
     if (!block.is_object()) return context.Error("\"rect\" must be an object");
-    static constexpr const char* kKeys[] = {"anchorMin", "anchorMax", "pivot", "anchoredPosition",
+    static constexpr const char* kKeys[] = {"anchorMin", "anchorMax", "pivot",    "anchoredPosition",
                                             "size",      "z",         "rotation", "scale"};
     for (const auto& [key, value] : block.items())
         if (!IsOneOf(key, kKeys)) context.Error("unknown rect key \"" + key + "\"");
@@ -89,7 +90,8 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildNode(const json& node, const std
     }
     auto name = node.find("name");
     if (node.contains("prefab")) {
-        const std::string label = name != node.end() && name->is_string() ? name->get<std::string>() : "(instance)";
+        const std::string label =
+            name != node.end() && name->is_string() ? name->get<std::string>() : "(instance)";
         return BuildPrefabInstance(node, ChildPath(parentPath, label));
     }
     if (name == node.end() || !name->is_string()) {
@@ -100,7 +102,8 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildNode(const json& node, const std
     context_.SetPlace(path);
     for (const auto& [key, value] : node.items())
         if (!IsOneOf(key, kNodeKeys)) context_.Error("unknown node key \"" + key + "\"");
-    if (node.contains("transform") && node.contains("rect")) context_.Error("a node has \"transform\" or \"rect\", not both");
+    if (node.contains("transform") && node.contains("rect"))
+        context_.Error("a node has \"transform\" or \"rect\", not both");
 
     auto object = GameObject::CreateDetached(name->get<std::string>(), node.contains("rect"));
     ApplyNodeSettings(*object, node, false);
@@ -124,26 +127,34 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildNode(const json& node, const std
 
 void ObjectBuilder::ApplyNodeSettings(GameObject& object, const json& node, bool isInstance) {
     if (isInstance)
-        if (auto name = node.find("name"); name != node.end() && name->is_string()) object.SetName(name->get<std::string>());
+        if (auto name = node.find("name"); name != node.end() && name->is_string())
+            object.SetName(name->get<std::string>());
     if (auto id = node.find("id"); id != node.end()) {
-        if (id->is_string()) context_.DeclareId(id->get<std::string>(), &object);
-        else context_.Error("\"id\" must be a string");
+        if (id->is_string())
+            context_.DeclareId(id->get<std::string>(), &object);
+        else
+            context_.Error("\"id\" must be a string");
     }
     if (auto tag = node.find("tag"); tag != node.end()) {
         const std::string tagName = tag->is_string() ? tag->get<std::string>() : std::string();
         const int tagId = Tags::Id(tagName);
-        if (tagId == Tags::kUndeclared) context_.Error("tag \"" + tagName + "\" is not declared in ProjectSettings");
-        else object.tagId_ = tagId;
+        if (tagId == Tags::kUndeclared)
+            context_.Error("tag \"" + tagName + "\" is not declared in ProjectSettings");
+        else
+            object.tagId_ = tagId;
     }
-    if (auto active = node.find("active"); active != node.end()) FieldCodec<bool>::Read(object.activeSelf_, *active, context_);
+    if (auto active = node.find("active"); active != node.end())
+        FieldCodec<bool>::Read(object.activeSelf_, *active, context_);
     if (auto persistent = node.find("persistent"); persistent != node.end())
         FieldCodec<bool>::Read(object.persistent_, *persistent, context_);
 
     Transform* transform = object.GetTransform();
     if (auto block = node.find("transform"); block != node.end()) ReadTransform(*transform, *block, context_);
     if (auto block = node.find("rect"); block != node.end()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(transform)) ReadRect(*rect, *block, context_);
-        else context_.Error("\"rect\" on an object without a RectTransform");
+        if (auto* rect = dynamic_cast<RectTransform*>(transform))
+            ReadRect(*rect, *block, context_);
+        else
+            context_.Error("\"rect\" on an object without a RectTransform");
     }
 }
 
@@ -204,8 +215,10 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildPrefabInstance(const json& node,
     ObjectBuilder inner(prefabPath, std::move(stack));
     std::unique_ptr<GameObject> object;
     const json& document = *prefab->document;
-    if (!document.is_object() || !document.contains("root")) inner.Context().Error("a prefab file needs a \"root\" node");
-    else object = inner.BuildNode(document["root"], "");
+    if (!document.is_object() || !document.contains("root"))
+        inner.Context().Error("a prefab file needs a \"root\" node");
+    else
+        object = inner.BuildNode(document["root"], "");
     if (object) inner.ApplyFields();
     context_.TakeErrors(inner.Context());
     if (!object) return nullptr;
@@ -221,7 +234,8 @@ void ObjectBuilder::ReadFields(Component& component, const json& data) {
     const TypeInfo& type = component.Type();
     const auto& extra = type.extraKeys;
     for (const auto& [key, value] : data.items()) {
-        if (IsOneOf(key, kComponentKeys) || std::find(extra.begin(), extra.end(), key) != extra.end()) continue;
+        if (IsOneOf(key, kComponentKeys) || std::find(extra.begin(), extra.end(), key) != extra.end())
+            continue;
         const FieldInfo* field = type.FindField(key);
         if (!field) {
             context_.Error("unknown field \"" + key + "\" of " + type.name);
@@ -249,11 +263,15 @@ void ObjectBuilder::ApplyOverrides(const PendingOverrides& pending) {
         }
         GameObject& object = *target->GetGameObject();
         context_.SetPlace(ChildPath(pending.place, childPath));
-        if (auto active = entry.find("active"); active != entry.end()) FieldCodec<bool>::Read(object.activeSelf_, *active, context_);
-        if (auto block = entry.find("transform"); block != entry.end()) ReadTransform(*object.GetTransform(), *block, context_);
+        if (auto active = entry.find("active"); active != entry.end())
+            FieldCodec<bool>::Read(object.activeSelf_, *active, context_);
+        if (auto block = entry.find("transform"); block != entry.end())
+            ReadTransform(*object.GetTransform(), *block, context_);
         if (auto block = entry.find("rect"); block != entry.end()) {
-            if (auto* rect = dynamic_cast<RectTransform*>(object.GetTransform())) ReadRect(*rect, *block, context_);
-            else context_.Error("\"rect\" on an object without a RectTransform");
+            if (auto* rect = dynamic_cast<RectTransform*>(object.GetTransform()))
+                ReadRect(*rect, *block, context_);
+            else
+                context_.Error("\"rect\" on an object without a RectTransform");
         }
         auto fields = entry.find("fields");
         if (fields == entry.end()) continue;

@@ -16,7 +16,7 @@ class GameObject;
 class Component;
 
 class ObjectBuilder {
-public:
+  public:
     explicit ObjectBuilder(std::string fileName, std::vector<std::string> prefabStack = {});
 
     // Phase one for one node and its subtree.
@@ -27,7 +27,7 @@ public:
     LoadContext& Context() { return context_; }
     void LogErrors() const;
 
-private:
+  private:
     struct PendingFields {
         Component* component;
         const nlohmann::json* data;

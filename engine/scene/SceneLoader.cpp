@@ -71,9 +71,12 @@ void SceneLoader::LoadSceneAsync(std::string path) {
         -1000);
 }
 
-bool SceneLoader::IsLoading() { return !pendingScene.empty(); }
+bool SceneLoader::IsLoading() {
+    return !pendingScene.empty();
+}
 
-bool SceneLoader::AddObjects(const json& document, const std::string& fileName, std::vector<GameObject*>* rootsOut) {
+bool SceneLoader::AddObjects(const json& document, const std::string& fileName,
+                             std::vector<GameObject*>* rootsOut) {
     ObjectBuilder builder(fileName);
     auto roots = BuildScene(document, builder);
     if (builder.Context().Failed()) {
@@ -117,8 +120,10 @@ GameObject* Instantiate(const PrefabAsset& prefab, Transform* parent, bool world
     ObjectBuilder builder(prefab.path, {prefab.path});
     std::unique_ptr<GameObject> object;
     const json& document = *prefab.document;
-    if (!document.is_object() || !document.contains("root")) builder.Context().Error("a prefab file needs a \"root\" node");
-    else object = builder.BuildNode(document["root"], "");
+    if (!document.is_object() || !document.contains("root"))
+        builder.Context().Error("a prefab file needs a \"root\" node");
+    else
+        object = builder.BuildNode(document["root"], "");
     if (object) builder.ApplyFields();
     if (builder.Context().Failed() || !object) {
         builder.LogErrors();
@@ -126,7 +131,8 @@ GameObject* Instantiate(const PrefabAsset& prefab, Transform* parent, bool world
     }
     object->SetName(object->Name() + "(Clone)");
     // The prefab's values are world values when it is placed in world space under a parent.
-    const WorldPlacement world{object->GetTransform()->LocalPosition(), object->GetTransform()->LocalRotation()};
+    const WorldPlacement world{object->GetTransform()->LocalPosition(),
+                               object->GetTransform()->LocalRotation()};
     GameObject* raw = Scene::Active().Attach(std::move(object), parent);
     PlaceUnder(*raw, parent, worldPositionStays, world);
     return raw;
@@ -135,7 +141,7 @@ GameObject* Instantiate(const PrefabAsset& prefab, Transform* parent, bool world
 // Copies live objects: every component by its registered fields, references inside the copied
 // subtree remapped to the copies.
 class ObjectCloner {
-public:
+  public:
     std::unique_ptr<GameObject> Clone(const GameObject& original) {
         auto copy = CloneTree(original);
         for (auto [to, from] : pairs_) {
@@ -146,7 +152,7 @@ public:
         return copy;
     }
 
-private:
+  private:
     std::unique_ptr<GameObject> CloneTree(const GameObject& original) {
         const auto* originalRect = dynamic_cast<const RectTransform*>(original.GetTransform());
         auto copy = GameObject::CreateDetached(original.Name(), originalRect != nullptr);

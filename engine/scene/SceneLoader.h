@@ -15,7 +15,7 @@ class Transform;
 struct PrefabAsset;
 
 class SceneLoader {
-public:
+  public:
     // Replaces the running scene with the scene file at `path` (persistent roots stay).
     // On bad data every error is logged, nothing is built and the running scene stays.
     static bool LoadScene(std::string_view path);
@@ -32,9 +32,11 @@ public:
 
 // A new copy of a prefab's root under `parent`, named "<name>(Clone)"; null and errors logged
 // when the prefab's data are bad. Local values are kept unless worldPositionStays.
-GameObject* Instantiate(const PrefabAsset& prefab, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(const PrefabAsset& prefab, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
 // A copy of a live object's whole subtree, named "<name>(Clone)"; references inside the
 // subtree point to the copies.
-GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
 
 }  // namespace engine

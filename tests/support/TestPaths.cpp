@@ -1,13 +1,19 @@
 #include "support/TestPaths.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 namespace testing_support {
 
-std::filesystem::path AssetsDir() { return TRICKBOX_ASSETS_DIR; }
-std::filesystem::path SourceDir() { return TRICKBOX_SOURCE_DIR; }
-std::filesystem::path BinDir() { return TRICKBOX_BIN_DIR; }
+std::filesystem::path AssetsDir() {
+    return TRICKBOX_ASSETS_DIR;
+}
+std::filesystem::path SourceDir() {
+    return TRICKBOX_SOURCE_DIR;
+}
+std::filesystem::path BinDir() {
+    return TRICKBOX_BIN_DIR;
+}
 
 TempDir::TempDir() {
     static std::atomic<int> counter = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StandardHooks.h"
 #include "engine/core/Tags.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
@@ -11,6 +12,7 @@ namespace testing_support {
 
 TestWorld::TestWorld(const std::filesystem::path& assetRoot) {
     engine::Log::SetQuiet(true);
+    engine::InstallStandardHooks();
     engine::Scene::Reset();
     engine::FrameLoop::ResetTime();
     engine::Resources::SetRoot(assetRoot.empty() ? AssetsDir() : assetRoot);

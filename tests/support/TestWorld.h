@@ -9,7 +9,7 @@
 namespace testing_support {
 
 class TestWorld {
-public:
+  public:
     // assetRoot: the shipped assets by default.
     explicit TestWorld(const std::filesystem::path& assetRoot = {});
     ~TestWorld();
@@ -22,7 +22,7 @@ public:
 
     engine::LogCapture& Log() { return log_; }
 
-private:
+  private:
     engine::LogCapture log_;
 };
 

@@ -14,7 +14,7 @@ std::vector<std::string> calls;
 
 class Recorder : public engine::Component {
     TB_COMPONENT(Recorder)
-public:
+  public:
     std::string label = "r";
     void Awake() override { calls.push_back(label + ".Awake"); }
     void OnEnable() override { calls.push_back(label + ".OnEnable"); }
@@ -26,12 +26,14 @@ public:
     void OnDestroy() override { calls.push_back(label + ".OnDestroy"); }
 };
 
-TB_REGISTER(Recorder, engine::Component) { r.Field("label", &Recorder::label); }
+TB_REGISTER(Recorder, engine::Component) {
+    r.Field("label", &Recorder::label);
+}
 
 using Calls = std::vector<std::string>;
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { calls.clear(); }
     testing_support::TestWorld world;
 };

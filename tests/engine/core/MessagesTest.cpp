@@ -12,7 +12,7 @@ namespace messages_test {
 
 class Receiver : public engine::Component {
     TB_COMPONENT(Receiver)
-public:
+  public:
     std::string lastText;
     float lastNumber = 0.0f;
     int plainCalls = 0;
@@ -32,7 +32,7 @@ class Bystander : public engine::Component {
 TB_REGISTER(Bystander, engine::Component) {}
 
 class Messages : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     engine::GameObject* object = engine::GameObject::Create("Target");
 };

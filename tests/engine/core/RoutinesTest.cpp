@@ -11,7 +11,7 @@ namespace routines_test {
 
 class Waiter : public engine::Component {
     TB_COMPONENT(Waiter)
-public:
+  public:
     std::vector<float> marks;
     int pings = 0;
     void Ping() { ++pings; }
@@ -29,10 +29,12 @@ public:
     }
 };
 
-TB_REGISTER(Waiter, engine::Component) { r.Method("Ping", &Waiter::Ping); }
+TB_REGISTER(Waiter, engine::Component) {
+    r.Method("Ping", &Waiter::Ping);
+}
 
 class Routines : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
     engine::GameObject* object = engine::GameObject::Create("W");
     Waiter* waiter = object->AddComponent<Waiter>();

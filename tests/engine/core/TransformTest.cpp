@@ -13,12 +13,13 @@ void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected) 
 }
 
 class Transforms : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world;
 };
 
 TEST_F(Transforms, EulerAnglesRoundTripIncludingAFlip) {
-    for (engine::Vector3 degrees : {engine::Vector3(0, 180, 0), engine::Vector3(0, 0, 90), engine::Vector3(30, 45, 60)}) {
+    for (engine::Vector3 degrees :
+         {engine::Vector3(0, 180, 0), engine::Vector3(0, 0, 90), engine::Vector3(30, 45, 60)}) {
         auto* object = engine::GameObject::Create("A");
         object->GetTransform()->SetLocalEulerAngles(degrees);
         ExpectNear(object->GetTransform()->LocalEulerAngles(), degrees);

@@ -19,7 +19,7 @@ using nlohmann::json;
 
 class Holder : public engine::Component {
     TB_COMPONENT(Holder)
-public:
+  public:
     float speed = 0.0f;
     int count = 0;
     std::string label;
@@ -44,7 +44,7 @@ TB_REGISTER(Holder, engine::Component) {
 }
 
 class SceneLoading : public ::testing::Test {
-protected:
+  protected:
     testing_support::TestWorld world{testing_support::SourceDir() / "tests/engine/fixtures"};
 };
 
@@ -102,23 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"UnknownField", R"({"objects": [{"name": "A", "children": [{"name": "B",
                  "components": [{"type": "Holder", "sped": 1}]}]}]})",
                  "A/B (Holder): unknown field \"sped\" of Holder"},
-        BadScene{"WrongJsonType", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "count": "3"}]}]})",
+        BadScene{"WrongJsonType",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Holder", "count": "3"}]}]})",
                  "A (Holder): expected an integer, found \"3\""},
-        BadScene{"DanglingReference",
-                 R"({"objects": [{"name": "A", "components": [{"type": "Holder", "target": {"ref": "ghost"}}]}]})",
-                 "dangling reference to \"ghost\""},
+        BadScene{
+            "DanglingReference",
+            R"({"objects": [{"name": "A", "components": [{"type": "Holder", "target": {"ref": "ghost"}}]}]})",
+            "dangling reference to \"ghost\""},
         BadScene{"MissingPrefab", R"({"objects": [{"prefab": "Prefabs/Nowhere", "name": "P"}]})",
                  "P: missing prefab \"Prefabs/Nowhere\""},
         BadScene{"PrefabContainsItself", R"({"objects": [{"prefab": "Prefabs/Loop", "name": "P"}]})",
                  "contains itself"},
         BadScene{"DuplicateId", R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})",
                  "duplicate id \"x\""},
-        BadScene{"UndeclaredTag", R"({"objects": [{"name": "A", "tag": "Boss"}]})", "tag \"Boss\" is not declared"},
+        BadScene{"UndeclaredTag", R"({"objects": [{"name": "A", "tag": "Boss"}]})",
+                 "tag \"Boss\" is not declared"},
         BadScene{"NoName", R"({"objects": [{"components": []}]})", "needs a \"name\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneLoading, PrefabInstancesTakeOverridesAndKeepTheirOwnReferences) {
-    const json scene = json::parse(R"({"objects": [{"name": "Canvas", "rect": {"size": [1080, 1920]}, "children": [
+    const json scene =
+        json::parse(R"({"objects": [{"name": "Canvas", "rect": {"size": [1080, 1920]}, "children": [
       {"prefab": "Prefabs/Button", "name": "Level_1", "rect": {"anchoredPosition": [0, 300]},
        "overrides": [{"path": "Label", "component": "Holder", "fields": {"label": "1"}}]},
       {"prefab": "Prefabs/Button", "name": "Level_2", "active": false}
