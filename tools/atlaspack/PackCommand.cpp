@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <numeric>
 #include <sstream>
 
 #include "tools/atlaspack/AtlasSheet.h"
@@ -124,23 +123,19 @@ int RunPack(const std::vector<std::string>& args) {
     }
     if (pivots && !ReadPivots(*pivots, inputs)) return kExitFailed;
 
-    // Tallest first, then widest, then by name: the packing depends only on the pictures.
-    std::vector<std::size_t> order(inputs.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const Image& ia = inputs[a].image;
-        const Image& ib = inputs[b].image;
-        if (ia.Height() != ib.Height()) return ia.Height() > ib.Height();
-        if (ia.Width() != ib.Width()) return ia.Width() > ib.Width();
-        return inputs[a].name < inputs[b].name;
-    });
+    // Sorted by name first: the packing then depends only on the pictures, not on the order
+    // the shell listed them in.
+    std::sort(inputs.begin(), inputs.end(), [](const Input& a, const Input& b) { return a.name < b.name; });
     std::vector<Size> sizes;
-    for (std::size_t i : order)
-        sizes.push_back({inputs[i].image.Width() + 2 * padding, inputs[i].image.Height() + 2 * padding});
+    long area = 0;
+    for (const Input& input : inputs) {
+        sizes.push_back({input.image.Width() + 2 * padding, input.image.Height() + 2 * padding});
+        area += long(sizes.back().width) * sizes.back().height;
+    }
     const auto packing = PackSmallest(sizes, maxSize, kWidthStep);
     if (!packing) {
-        std::fprintf(stderr, "atlaspack: %s: the pictures do not fit in %dx%d\n", outBase.c_str(), maxSize,
-                     maxSize);
+        std::fprintf(stderr, "atlaspack: %s: the pictures do not fit in %dx%d (they cover %ld%% of it)\n",
+                     outBase.c_str(), maxSize, maxSize, area * 100 / (long(maxSize) * maxSize));
         return kExitFailed;
     }
 
@@ -148,8 +143,8 @@ int RunPack(const std::vector<std::string>& args) {
     AtlasSheet sheet;
     sheet.image = outBase.filename().string() + ".png";
     sheet.pixelsPerUnit = ppu;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const Input& input = inputs[order[k]];
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        const Input& input = inputs[k];
         const int x = packing->places[k].x + padding;
         const int y = packing->places[k].y + padding;
         atlas.CopyFrom(input.image, x, y);
@@ -157,8 +152,6 @@ int RunPack(const std::vector<std::string>& args) {
         sheet.sprites.push_back(
             {input.name, x, y, input.image.Width(), input.image.Height(), input.pivotX, input.pivotY});
     }
-    std::sort(sheet.sprites.begin(), sheet.sprites.end(),
-              [](const AtlasSprite& a, const AtlasSprite& b) { return a.name < b.name; });
 
     std::string error;
     std::filesystem::path png = outBase;

@@ -1,6 +1,7 @@
 #include "tools/atlaspack/Packer.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace atlaspack {
 
@@ -79,15 +80,40 @@ std::optional<Packing> PackSmallest(std::span<const Size> sizes, int maxSide, in
     int widest = 1;
     for (const Size& size : sizes) widest = std::max(widest, size.width);
     if (widest > maxSide) return std::nullopt;
+
+    using Before = bool (*)(const Size&, const Size&);
+    const Before orders[] = {
+        [](const Size& a, const Size& b) {
+            return a.height != b.height ? a.height > b.height : a.width > b.width;
+        },
+        [](const Size& a, const Size& b) {
+            return a.width != b.width ? a.width > b.width : a.height > b.height;
+        },
+        [](const Size& a, const Size& b) {
+            const long areaA = long(a.width) * a.height, areaB = long(b.width) * b.height;
+            return areaA != areaB ? areaA > areaB : a.height > b.height;
+        },
+    };
     std::optional<Packing> best;
-    for (int step = (widest + widthStep - 1) / widthStep;; ++step) {
-        const int width = std::min(step * widthStep, maxSide);
-        auto packing = PackIntoWidth(sizes, width);
-        if (packing && packing->height <= maxSide) {
-            const long area = static_cast<long>(packing->width) * packing->height;
-            if (!best || area < static_cast<long>(best->width) * best->height) best = std::move(packing);
+    for (const Before before : orders) {
+        std::vector<std::size_t> order(sizes.size());
+        std::iota(order.begin(), order.end(), 0);
+        // Stable, so equal sizes keep the caller's order and the result stays reproducible.
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return before(sizes[a], sizes[b]); });
+        std::vector<Size> sorted;
+        for (std::size_t i : order) sorted.push_back(sizes[i]);
+        for (int step = (widest + widthStep - 1) / widthStep;; ++step) {
+            const int width = std::min(step * widthStep, maxSide);
+            auto packing = PackIntoWidth(sorted, width);
+            if (packing && packing->height <= maxSide &&
+                (!best || long(packing->width) * packing->height < long(best->width) * best->height)) {
+                Packing inOrder{packing->width, packing->height, std::vector<Placement>(sizes.size())};
+                for (std::size_t k = 0; k < order.size(); ++k) inOrder.places[order[k]] = packing->places[k];
+                best = std::move(inOrder);
+            }
+            if (width == maxSide) break;
         }
-        if (width == maxSide) break;
     }
     return best;
 }

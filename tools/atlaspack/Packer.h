@@ -28,7 +28,9 @@ struct Packing {
 std::optional<Packing> PackIntoWidth(std::span<const Size> sizes, int width);
 
 // The packing of smallest area whose sides do not exceed maxSide, trying strip widths in
-// steps of widthStep; empty when nothing fits. The same input always gives the same packing.
+// steps of widthStep and several placing orders (tallest, widest, largest first); empty when
+// nothing fits. Places are in the order of the sizes given; the same input always gives the
+// same packing.
 std::optional<Packing> PackSmallest(std::span<const Size> sizes, int maxSide, int widthStep);
 
 }  // namespace atlaspack

@@ -17,10 +17,7 @@ namespace atlaspack {
 namespace {
 
 constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-constexpr int kThumb = 240;
-constexpr int kCellWidth = 256;
 constexpr int kLabelHeight = 44;
-constexpr int kCellHeight = kThumb + kLabelHeight + 12;
 constexpr int kHeaderHeight = 40;
 constexpr Rgba kBackground{244, 244, 244, 255};
 constexpr Rgba kCheckLight{255, 255, 255, 255};
@@ -67,8 +64,8 @@ Image RenderText(TTF_Font* font, const std::string& text, SDL_Color colour) {
 }
 
 // Centred under the thumbnail; a name wider than the cell starts at its left edge.
-void DrawLabel(Image& sheet, const Image& label, int cellX, int y) {
-    const int x = cellX + std::max(0, (kCellWidth - label.Width()) / 2);
+void DrawLabel(Image& sheet, const Image& label, int cellX, int cellWidth, int y) {
+    const int x = cellX + std::max(0, (cellWidth - label.Width()) / 2);
     sheet.BlendFrom(label, x, y);
 }
 
@@ -87,27 +84,31 @@ void DrawPivot(Image& sheet, int x, int y) {
 }  // namespace
 
 int RunSheet(const std::vector<std::string>& args) {
-    const auto line = SplitCommandLine(args, {"--font", "--columns"});
+    const auto line = SplitCommandLine(args, {"--font", "--columns", "--thumb", "--match"});
     if (!line || line->positional.size() != 2) return kExitUsage;
     std::string fontFile = kDefaultFont;
     int columns = 6;
+    int thumbSide = 240;
+    std::string match;
     for (const auto& [option, value] : line->options) {
-        if (option == "--font") {
-            fontFile = value;
+        if (option == "--font" || option == "--match") {
+            (option == "--font" ? fontFile : match) = value;
             continue;
         }
-        const auto number = ParseInt(value, 1, 64);
+        const auto number = option == "--columns" ? ParseInt(value, 1, 64) : ParseInt(value, 32, 2048);
         if (!number) {
-            std::fprintf(stderr, "atlaspack: bad value for --columns: %s\n", value.c_str());
+            std::fprintf(stderr, "atlaspack: bad value for %s: %s\n", option.c_str(), value.c_str());
             return kExitUsage;
         }
-        columns = *number;
+        (option == "--columns" ? columns : thumbSide) = *number;
     }
+    const int cellWidth = std::max(256, thumbSide + 16);
+    const int cellHeight = thumbSide + kLabelHeight + 12;
 
     std::filesystem::path sheetFile = line->positional[0];
     if (!sheetFile.string().ends_with(".atlas.json")) sheetFile += ".atlas.json";
     std::string error;
-    const auto sheet = ReadSheet(sheetFile, error);
+    auto sheet = ReadSheet(sheetFile, error);
     if (!sheet) {
         std::fprintf(stderr, "atlaspack: %s\n", error.c_str());
         return kExitFailed;
@@ -126,6 +127,9 @@ int RunSheet(const std::vector<std::string>& args) {
         }
     }
 
+    std::erase_if(sheet->sprites,
+                  [&](const AtlasSprite& s) { return s.name.find(match) == std::string::npos; });
+
     TtfSession ttf;
     FontPtr nameFont(ttf.Ok() ? TTF_OpenFontIndex(fontFile.c_str(), 15, 0) : nullptr);
     FontPtr smallFont(ttf.Ok() ? TTF_OpenFontIndex(fontFile.c_str(), 13, 0) : nullptr);
@@ -137,7 +141,7 @@ int RunSheet(const std::vector<std::string>& args) {
     const int count = static_cast<int>(sheet->sprites.size());
     columns = std::max(1, std::min(columns, count));
     const int rows = (count + columns - 1) / columns;
-    Image out(columns * kCellWidth, kHeaderHeight + rows * kCellHeight, kBackground);
+    Image out(columns * cellWidth, kHeaderHeight + rows * cellHeight, kBackground);
     const std::string title = sheetFile.filename().string() + "   " + std::to_string(picture->Width()) + "x" +
                               std::to_string(picture->Height()) + "   " + std::to_string(count) +
                               " sprites   " + std::to_string(sheet->pixelsPerUnit) + " px/unit";
@@ -148,23 +152,25 @@ int RunSheet(const std::vector<std::string>& args) {
         Image sprite(s.w, s.h);
         for (int y = 0; y < s.h; ++y)
             for (int x = 0; x < s.w; ++x) sprite.Set(x, y, picture->At(s.x + x, s.y + y));
-        const double scale = std::min({1.0, double(kThumb) / s.w, double(kThumb) / s.h});
+        const double scale = std::min({1.0, double(thumbSide) / s.w, double(thumbSide) / s.h});
         const int w = std::max(1, int(s.w * scale + 0.5));
         const int h = std::max(1, int(s.h * scale + 0.5));
         const Image thumb = scale < 1.0 ? sprite.ScaledDown(w, h) : sprite;
 
-        const int cellX = (i % columns) * kCellWidth;
-        const int cellY = kHeaderHeight + (i / columns) * kCellHeight;
-        const int x = cellX + (kCellWidth - w) / 2;
-        const int y = cellY + (kThumb - h) / 2 + 4;
+        const int cellX = (i % columns) * cellWidth;
+        const int cellY = kHeaderHeight + (i / columns) * cellHeight;
+        const int x = cellX + (cellWidth - w) / 2;
+        const int y = cellY + (thumbSide - h) / 2 + 4;
         DrawCheckerboard(out, x, y, w, h);
         out.BlendFrom(thumb, x, y);
         DrawPivot(out, x + int(s.pivotX * w), y + int((1.0 - s.pivotY) * h));
-        DrawLabel(out, RenderText(nameFont.get(), s.name, {20, 20, 20, 255}), cellX, cellY + kThumb + 8);
+        DrawLabel(out, RenderText(nameFont.get(), s.name, {20, 20, 20, 255}), cellX, cellWidth,
+                  cellY + thumbSide + 8);
         const std::string size =
             std::to_string(s.w) + "x" + std::to_string(s.h) +
             (scale < 1.0 ? "  (shown " + std::to_string(int(scale * 100 + 0.5)) + "%)" : "");
-        DrawLabel(out, RenderText(smallFont.get(), size, {90, 90, 90, 255}), cellX, cellY + kThumb + 28);
+        DrawLabel(out, RenderText(smallFont.get(), size, {90, 90, 90, 255}), cellX, cellWidth,
+                  cellY + thumbSide + 28);
     }
 
     const std::filesystem::path outFile = line->positional[1];

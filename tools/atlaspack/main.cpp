@@ -13,8 +13,9 @@ constexpr const char* kUsage =
     "  atlaspack pack OUT_BASE [--ppu N] [--padding N] [--max-size N] [--pivots FILE] PICTURE.png...\n"
     "      writes OUT_BASE.png and OUT_BASE.atlas.json; sprite names are the pictures' file names\n"
     "      without extension; FILE lines are \"name pivotX pivotY\" (fractions from bottom-left)\n"
-    "  atlaspack sheet ATLAS OUT.png [--font FILE] [--columns N]\n"
-    "      draws every sprite of ATLAS (NAME or NAME.atlas.json) with its name under it\n"
+    "  atlaspack sheet ATLAS OUT.png [--font FILE] [--columns N] [--thumb PIXELS] [--match TEXT]\n"
+    "      draws every sprite of ATLAS (NAME or NAME.atlas.json), or those whose name contains\n"
+    "      TEXT, scaled down to fit PIXELS (240), with its name under it\n"
     "  atlaspack compare A.png B.png\n"
     "      exit 0 when both decode to the same pixels, 1 when they differ\n";
 
