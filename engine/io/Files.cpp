@@ -77,8 +77,10 @@ bool SyncDirectory(const std::filesystem::path& directory) {
 FileDescriptor CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = DirectoryOf(target) / ("." + target.filename().string() + ".tmp-" +
-                                           std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::string name = target.filename().string();
+        name.insert(0, 1, '.');
+        name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        temporary = DirectoryOf(target) / name;
         FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (fd.Valid() || errno != EEXIST) return fd;
     }

@@ -122,9 +122,10 @@ NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNet
 Platform::UrlOpener urlOpener;
 std::atomic<bool> quitRequested = false;
 
-std::string WithoutTrailingSeparator(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
+std::string WithoutTrailingSeparator(const std::string& path) {
+    const std::size_t last = path.find_last_not_of('/');
+    if (last == std::string::npos) return path.empty() ? path : "/";
+    return path.substr(0, last + 1);
 }
 
 }  // namespace
@@ -170,13 +171,10 @@ int Platform::ScreenHeight() {
 const std::string& Platform::PersistentDataPath() {
     if (!dataPath) {
         std::unique_ptr<char, SdlFree> prefPath(SDL_GetPrefPath("Quenby", "Trickbox"));
-        if (prefPath) {
-            dataPath = WithoutTrailingSeparator(prefPath.get());
-        } else {
+        if (!prefPath)
             Log::Error(std::string("No user data directory (") + SDL_GetError() +
                        "); files are kept in the working directory");
-            dataPath = ".";
-        }
+        dataPath.emplace(prefPath ? WithoutTrailingSeparator(prefPath.get()) : std::string(1, '.'));
     }
     return *dataPath;
 }
