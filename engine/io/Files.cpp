@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -75,7 +76,7 @@ bool SyncDirectory(const std::filesystem::path& directory) {
 
 // A hidden name beside the target, unique within the process, that nothing reads as the file.
 FileDescriptor CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = target.filename().string();
         name.insert(0, 1, '.');
