@@ -6,8 +6,15 @@
 #include <ctime>
 #include <filesystem>
 #include <glm/geometric.hpp>
+#include <limits>
 #include <random>
 #include <system_error>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Platform.h"
 
 namespace Quenby {
 
@@ -30,12 +37,17 @@ std::optional<int> HexDigit(char c) {
     return std::nullopt;
 }
 
-std::mt19937& Generator() {
-    thread_local std::mt19937 generator{std::random_device{}()};
-    return generator;
+}  // namespace
+
+bool QBUtility::IsChinese() {
+    const std::string language = engine::Platform::SystemLanguage();
+    return language == "ChineseSimplified" || language == "Chinese";
 }
 
-}  // namespace
+bool QBUtility::IsWifi() {
+    return engine::Platform::InternetReachability() ==
+           engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+}
 
 void QBUtility::RotateSelf(float radians, engine::Vector2& v) {
     const float c = std::cos(radians);
@@ -141,12 +153,32 @@ int QBUtility::GetRandomSeed() {
     return static_cast<std::int32_t>(std::random_device{}());
 }
 
+engine::GameObject* QBUtility::GetTopObject(std::string_view name) {
+    for (const auto& root : engine::Scene::Active().Roots()) {
+        if (root->Name() == name) return root.get();
+    }
+    return nullptr;
+}
+
+void QBUtility::DestroyChildren(engine::Transform& node) {
+    for (int i = node.ChildCount() - 1; i >= 0; --i)
+        engine::GameObject::Destroy(node.GetChild(i)->GetGameObject());
+}
+
+void QBUtility::ResetLocalTransform(engine::Transform& node) {
+    node.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    node.SetLocalRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    node.SetLocalScale({1.0f, 1.0f, 1.0f});
+}
+
 int QBUtility::Abs(int num) {
     return num >= 0 ? num : static_cast<int>(0u - static_cast<unsigned>(num));
 }
 
 std::size_t QBUtility::RandomIndex(std::size_t count) {
-    return std::uniform_int_distribution<std::size_t>(0, count - 1)(Generator());
+    // Lists longer than an int can count are not something a game picks from.
+    const int bound = static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
+    return static_cast<std::size_t>(engine::Random::Range(0, bound));
 }
 
 }  // namespace Quenby

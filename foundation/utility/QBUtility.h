@@ -1,4 +1,5 @@
-// The framework's static toolbox: 2D geometry, colours, time texts, files, random values.
+// The framework's static toolbox: device facts, 2D geometry, colours, time texts, files, random
+// values and scene objects.
 #pragma once
 
 #include <cstddef>
@@ -12,12 +13,19 @@
 
 namespace engine {
 struct Rect;
-}
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace Quenby {
 
 class QBUtility {
   public:
+    // The device language is simplified or plain Chinese (not traditional).
+    static bool IsChinese();
+    // The network is reachable through a local-area (Wi-Fi) connection.
+    static bool IsWifi();
+
     // Geometry. Angles of rotations are counter-clockwise.
     static void RotateSelf(float radians, engine::Vector2& v);
     // `org` rotated around the centre `rotate`.
@@ -51,6 +59,14 @@ class QBUtility {
     // 4 bytes of the system's cryptographic random source as a little-endian signed integer.
     static int GetRandomSeed();
 
+    // The first root object of the active scene with exactly this name, or null.
+    static engine::GameObject* GetTopObject(std::string_view name);
+    // Destroys every child of node (at the end of the frame), from the last child to the first.
+    static void DestroyChildren(engine::Transform& node);
+    // Local position (0, 0, 0), no local rotation, local scale (1, 1, 1).
+    static void ResetLocalTransform(engine::Transform& node);
+
+    // The pick uses the game's seeded generator, so a run repeats with its seed.
     template <class T>
     static std::optional<T> GetRandomItemFromList(const std::vector<T>& list) {
         if (list.empty()) return std::nullopt;
@@ -71,7 +87,7 @@ class QBUtility {
     static bool IsOdd(int num) { return (num & 1) != 0; }
 
   private:
-    // Uniform in [0, count).
+    // Uniform in [0, count), from the game's seeded generator.
     static std::size_t RandomIndex(std::size_t count);
 };
 
