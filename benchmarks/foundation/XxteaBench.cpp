@@ -114,7 +114,7 @@ Bytes Data(std::size_t size) {
     return data;
 }
 
-const Bytes kKey{'t', 'b', 'S', 'd', 'k', 'C', 'f', 'g', '2', '0', '2', '6', 'K', '#', '1', '6'};
+const Bytes kKey{'b', 'e', 'n', 'c', 'h', '-', 'k', 'e', 'y', '-', '0', '0', '0', '0', '1', '6'};
 
 // Both implementations must agree before either is timed.
 bool Agree(const Bytes& plain) {

@@ -42,8 +42,8 @@ struct KnownAnswer {
 const std::vector<KnownAnswer>& KnownAnswers() {
     static const std::vector<KnownAnswer> answers = {
         {"one byte, short key", FromText("a"), "1234567890", "d67d2d20de046caa", "1n0tIN4EbKo="},
-        {"text, 16-byte key", FromText("Hello, Quenby!"), "tbSdkCfg2026K#16",
-         "20bc1fa8fb5b3be29ac1bd7555ed0ca9b0d65bf5", "ILwfqPtbO+Kawb11Ve0MqbDWW/U="},
+        {"text, 16-byte key", FromText("Hello, Quenby!"), "fixture-key-0016",
+         "157ef4d0aa3b0c678ba13d31f51a930385a68c00", "FX700Ko7DGeLoT0x9RqTA4WmjAA="},
         {"UTF-8 text, 20-byte key", FromText("配置文件 ünïcödé"), "0123456789abcdefXYZW",
          "0a7da3bc1956f1e574a34b26ed89030319b9fe376af5c94b5fe6d9de",
          "Cn2jvBlW8eV0o0sm7YkDAxm5/jdq9clLX+bZ3g=="},
@@ -117,7 +117,7 @@ TEST(QBEncrypt, KeysAreZeroPaddedOrCutTo16Bytes) {
 TEST(QBEncrypt, AWrongKeyOrDamagedDataFailsTheLengthCheck) {
     const KnownAnswer& k = KnownAnswers()[1];
     const Bytes cipher = FromHex(k.cipherHex);
-    EXPECT_FALSE(QBEncrypt::Decrypt(cipher, "tbSdkCfg2026K#17").has_value());
+    EXPECT_FALSE(QBEncrypt::Decrypt(cipher, "fixture-key-0017").has_value());
     EXPECT_FALSE(QBEncrypt::DecryptToString(cipher, "another key").has_value());
 
     Bytes truncated = cipher;
@@ -165,8 +165,8 @@ TEST(QBEncrypt, Base64RoundTripsAnyUtf8Text) {
                                  "日本語テキスト 한국어", "emoji 🎮 and \t tabs\n"};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
-        const std::string encoded = QBEncrypt::EncryptToBase64String(text, "tbSdkCfg2026K#16");
-        EXPECT_EQ(QBEncrypt::DecryptBase64StringToString(encoded, "tbSdkCfg2026K#16"), text);
+        const std::string encoded = QBEncrypt::EncryptToBase64String(text, "fixture-key-0016");
+        EXPECT_EQ(QBEncrypt::DecryptBase64StringToString(encoded, "fixture-key-0016"), text);
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-const std::string kKey = "tbSdkCfg2026K#16";
+const std::string kKey = "fixture-key-0016";
 const std::string kPlain = "{\"ads\": \"横幅\"}\n";
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -53,6 +53,8 @@ class QbcryptTest : public ::testing::Test {
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
     void SetUp() override {
+        ASSERT_TRUE(std::filesystem::exists(testing_support::BinDir() / "qbcrypt"))
+            << "qbcrypt is not built in " << testing_support::BinDir();
         WriteAll(dir_ / "plain.json", kPlain);
         // The way editors save it: with a final line break that is not part of the key.
         WriteAll(dir_ / "key.txt", kKey + "\n");
