@@ -1,0 +1,41 @@
+// Collects triangles and draws runs that share a texture and a clip rectangle with one
+// SDL_RenderGeometry call each.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include <SDL_render.h>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// An SDL vertex from a pixel position (SDL's top-left origin), a colour and a texture point.
+SDL_Vertex MakeVertex(float x, float y, const Color& color, float u, float v);
+
+class DrawBatch {
+  public:
+    explicit DrawBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~DrawBatch();
+    DrawBatch(const DrawBatch&) = delete;
+    DrawBatch& operator=(const DrawBatch&) = delete;
+
+    // Clip rectangle in SDL pixels (top-left origin); none draws everywhere.
+    void SetClip(const std::optional<SDL_Rect>& clip);
+    // A triangle list (three vertices each).
+    void AddTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices);
+    void Flush();
+
+    int DrawCalls() const { return drawCalls_; }
+
+  private:
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::optional<SDL_Rect> clip_;
+    std::vector<SDL_Vertex> vertices_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawBatch.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+struct OrderedPass {
+    int order = 0;
+    RenderSystem::Pass pass;
+};
+
+std::vector<OrderedPass>& Passes() {
+    static std::vector<OrderedPass> passes;
+    return passes;
+}
+
+void DrawWorld(DrawBatch& batch) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    static std::vector<Renderer*> sorted;
+    sorted.assign(Renderer::Enabled().begin(), Renderer::Enabled().end());
+    Renderer::SortForDrawing(sorted);
+    const glm::mat4 worldToPixels = RenderSystem::ScreenToTargetPixels() * camera->WorldToScreenMatrix();
+    for (const Renderer* renderer : sorted) renderer->Draw(batch, worldToPixels);
+}
+
+[[maybe_unused]] const bool registered = [] {
+    RenderSystem::AddPass(0, DrawWorld);
+    FrameLoop::AddHook(FramePhase::Render, &RenderSystem::DrawFrame);
+    return true;
+}();
+
+}  // namespace
+
+void RenderSystem::AddPass(int order, Pass pass) {
+    auto& passes = Passes();
+    auto at = std::upper_bound(passes.begin(), passes.end(), order,
+                               [](int value, const OrderedPass& p) { return value < p.order; });
+    passes.insert(at, OrderedPass{order, std::move(pass)});
+}
+
+glm::mat4 RenderSystem::ScreenToTargetPixels() {
+    glm::mat4 flip =
+        glm::translate(glm::mat4(1.0f), Vector3(0.0f, static_cast<float>(Platform::ScreenHeight()), 0.0f));
+    return glm::scale(flip, Vector3(1.0f, -1.0f, 1.0f));
+}
+
+void RenderSystem::DrawFrame() {
+    SDL_Renderer* renderer = Graphics::Renderer();
+    if (!renderer) return;
+    const Camera* camera = Camera::Main();
+    const Color clear = camera ? camera->backgroundColor : Color{0.0f, 0.0f, 0.0f, 1.0f};
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(clear.r * 255), static_cast<Uint8>(clear.g * 255),
+                           static_cast<Uint8>(clear.b * 255), 255);
+    SDL_RenderClear(renderer);
+    DrawBatch batch(renderer);
+    for (const OrderedPass& pass : Passes()) pass.pass(batch);
+    batch.Flush();
+    lastDrawCalls_ = batch.DrawCalls();
+}
+
+}  // namespace engine

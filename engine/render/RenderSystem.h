@@ -1,0 +1,31 @@
+// Draws a frame into the drawing target in the render phase: clear to the main camera's
+// background, the world's renderers, then the passes added above it (the UI). Without a
+// target (headless runs that take no screenshot) nothing is drawn.
+#pragma once
+
+#include <functional>
+
+#include <glm/mat4x4.hpp>
+
+namespace engine {
+
+class DrawBatch;
+
+class RenderSystem {
+  public:
+    using Pass = std::function<void(DrawBatch&)>;
+    // Passes draw by ascending order; the world is order 0.
+    static void AddPass(int order, Pass pass);
+
+    static void DrawFrame();
+    // Draw calls of the last frame drawn.
+    static int LastDrawCalls() { return lastDrawCalls_; }
+
+    // Screen pixels (origin bottom left) → SDL pixels (origin top left).
+    static glm::mat4 ScreenToTargetPixels();
+
+  private:
+    static inline int lastDrawCalls_ = 0;
+};
+
+}  // namespace engine

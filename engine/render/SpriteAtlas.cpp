@@ -1,0 +1,102 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+bool ReadNumber(const nlohmann::json& entry, const char* key, float& out) {
+    const auto it = entry.find(key);
+    if (it == entry.end() || !it->is_number()) return false;
+    out = it->get<float>();
+    return true;
+}
+
+}  // namespace
+
+SpriteAtlas::~SpriteAtlas() = default;
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::filesystem::path& file, std::string_view path) {
+    const auto text = Files::ReadText(file);
+    const std::string where = file.string();
+    if (!text) {
+        Log::Error(where + ": cannot read the atlas sheet");
+        return nullptr;
+    }
+    const auto sheet = nlohmann::json::parse(*text, nullptr, false);
+    if (sheet.is_discarded() || !sheet.is_object()) {
+        Log::Error(where + ": not a JSON object");
+        return nullptr;
+    }
+    const auto image = sheet.find("image");
+    if (image == sheet.end() || !image->is_string()) {
+        Log::Error(where + ": \"image\" must name the atlas picture");
+        return nullptr;
+    }
+    float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit;
+    if (sheet.contains("pixelsPerUnit") &&
+        (!ReadNumber(sheet, "pixelsPerUnit", pixelsPerUnit) || pixelsPerUnit <= 0)) {
+        Log::Error(where + ": \"pixelsPerUnit\" must be a positive number");
+        return nullptr;
+    }
+    const auto sprites = sheet.find("sprites");
+    if (sprites == sheet.end() || !sprites->is_array()) {
+        Log::Error(where + ": \"sprites\" must be a list");
+        return nullptr;
+    }
+
+    // The picture sits beside the sheet; a name that leaves the folder is refused.
+    const std::filesystem::path imageName = image->get<std::string>();
+    if (imageName.is_absolute() || imageName.has_parent_path()) {
+        Log::Error(where + ": \"image\" must be a file name beside the sheet");
+        return nullptr;
+    }
+    std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
+    atlas->texture_ = Texture::LoadFile(file.parent_path() / imageName, std::string(path));
+    if (!atlas->texture_) return nullptr;
+    const float textureWidth = static_cast<float>(atlas->texture_->Width());
+    const float textureHeight = static_cast<float>(atlas->texture_->Height());
+
+    atlas->sprites_.reserve(sprites->size());
+    for (std::size_t i = 0; i < sprites->size(); ++i) {
+        const auto& entry = (*sprites)[i];
+        const std::string place = where + ": sprites[" + std::to_string(i) + "]";
+        Rect rect;
+        Vector2 pivot{0.5f, 0.5f};
+        const auto name = entry.is_object() ? entry.find("name") : entry.end();
+        if (name == entry.end() || !name->is_string() || !ReadNumber(entry, "x", rect.x) ||
+            !ReadNumber(entry, "y", rect.y) || !ReadNumber(entry, "w", rect.width) ||
+            !ReadNumber(entry, "h", rect.height)) {
+            Log::Error(place + ": needs \"name\", \"x\", \"y\", \"w\" and \"h\"");
+            return nullptr;
+        }
+        if (const auto p = entry.find("pivot"); p != entry.end()) {
+            if (!p->is_array() || p->size() != 2 || !(*p)[0].is_number() || !(*p)[1].is_number()) {
+                Log::Error(place + ": \"pivot\" must be [x, y]");
+                return nullptr;
+            }
+            pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
+        }
+        if (rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 ||
+            rect.x + rect.width > textureWidth || rect.y + rect.height > textureHeight) {
+            Log::Error(place + ": rectangle outside the " + std::to_string(atlas->texture_->Width()) + "x" +
+                       std::to_string(atlas->texture_->Height()) + " picture");
+            return nullptr;
+        }
+        atlas->sprites_.emplace_back(name->get<std::string>(), atlas->texture_.get(), rect, pivot,
+                                     pixelsPerUnit);
+    }
+    return atlas;
+}
+
+const Sprite* SpriteAtlas::Find(std::string_view name) const {
+    for (const Sprite& sprite : sprites_)
+        if (sprite.Name() == name) return &sprite;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/render/Texture.h"
+
+#include <array>
+#include <fstream>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/reflect/LoadContext.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+// Width and height from a PNG's header chunk, without decoding the picture.
+bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), head.begin())) return false;
+    if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R') return false;
+    auto be32 = [&](int at) {
+        return static_cast<int>((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]);
+    };
+    width = be32(16);
+    height = be32(20);
+    return width > 0 && height > 0;
+}
+
+SurfacePtr ToArgb(SDL_Surface* surface) {
+    SurfacePtr owned(surface);
+    if (!owned || owned->format->format == SDL_PIXELFORMAT_ARGB8888) return owned;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+TexturePtr Upload(SDL_Surface* pixels) {
+    TexturePtr texture(SDL_CreateTextureFromSurface(Graphics::Renderer(), pixels));
+    if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+}  // namespace
+
+std::unique_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, std::string_view path) {
+    std::unique_ptr<Texture> texture(new Texture());
+    texture->name_ = std::string(path);
+    texture->file_ = file;
+    if (!ReadPngSize(file, texture->width_, texture->height_)) {
+        Log::Error(file.string() + ": not a PNG picture");
+        return nullptr;
+    }
+    return texture;
+}
+
+std::unique_ptr<Texture> Texture::FromSurface(SurfacePtr surface, std::string name) {
+    SurfacePtr pixels = ToArgb(surface.release());
+    if (!pixels) return nullptr;
+    std::unique_ptr<Texture> texture(new Texture());
+    texture->name_ = std::move(name);
+    texture->width_ = pixels->w;
+    texture->height_ = pixels->h;
+    texture->pixels_ = std::move(pixels);
+    return texture;
+}
+
+Texture::~Texture() {
+    ReleaseRendererCopies();
+}
+
+SDL_Surface* Texture::Pixels() const {
+    if (pixels_ || decodeFailed_) return pixels_.get();
+    pixels_ = ToArgb(IMG_Load(file_.string().c_str()));
+    if (!pixels_) {
+        decodeFailed_ = true;
+        Log::Error(file_.string() + ": cannot decode the picture: " + IMG_GetError());
+    }
+    return pixels_.get();
+}
+
+SDL_Texture* Texture::RendererTexture(bool grey) const {
+    if (!Graphics::Renderer()) return nullptr;
+    TexturePtr& slot = grey ? grey_ : normal_;
+    if (slot) return slot.get();
+    SDL_Surface* pixels = Pixels();
+    if (!pixels) return nullptr;
+    if (!grey) {
+        slot = Upload(pixels);
+    } else {
+        SurfacePtr copy(SDL_DuplicateSurface(pixels));
+        if (!copy) return nullptr;
+        SDL_LockSurface(copy.get());
+        for (int y = 0; y < copy->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+            for (int x = 0; x < copy->w; ++x) {
+                const Uint32 p = row[x];
+                const Uint32 r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+                // Rec. 601 luma, the usual weights for a grey picture.
+                const Uint32 l = (r * 299 + g * 587 + b * 114) / 1000;
+                row[x] = (p & 0xff000000u) | (l << 16) | (l << 8) | l;
+            }
+        }
+        SDL_UnlockSurface(copy.get());
+        slot = Upload(copy.get());
+    }
+    if (!slot) {
+        Log::Error(name_ + ": cannot make a renderer texture: " + SDL_GetError());
+        return nullptr;
+    }
+    const_cast<Texture*>(this)->TrackRendererCopies();
+    return slot.get();
+}
+
+void Texture::ReleaseRendererCopies() {
+    normal_.reset();
+    grey_.reset();
+}
+
+void FieldCodec<const Texture*, void>::Read(const Texture*& out, const nlohmann::json& value,
+                                            LoadContext& context) {
+    if (value.is_null()) {
+        out = nullptr;
+        return;
+    }
+    if (!value.is_string()) {
+        context.Error("expected a texture path, found " + value.dump());
+        return;
+    }
+    const std::string path = value.get<std::string>();
+    out = Resources::Load<Texture>(path);
+    if (!out) context.Error("texture \"" + path + "\" not found");
+}
+
+}  // namespace engine

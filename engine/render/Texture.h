@@ -1,0 +1,65 @@
+// A picture file. Its size is known at load; the pixels are decoded on first use and the
+// renderer's copy is made only when something draws it, so headless runs decode nothing.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/SdlHandles.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class LoadContext;
+class CloneMap;
+
+class Texture final : public RendererResource {
+  public:
+    static constexpr std::string_view kEndings[] = {".png"};
+    static std::unique_ptr<Texture> LoadFile(const std::filesystem::path& file, std::string_view path);
+    // A texture over pixels already decoded (tests, generated pictures).
+    static std::unique_ptr<Texture> FromSurface(SurfacePtr surface, std::string name);
+    ~Texture();
+
+    const std::string& Name() const { return name_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // The pixels as ARGB8888, decoded on the first call; null (logged once) when the file is bad.
+    SDL_Surface* Pixels() const;
+    // The current renderer's copy, made on first use; null without a renderer. The grey copy
+    // is the same picture in luminance, for locked-looking buttons.
+    SDL_Texture* RendererTexture(bool grey = false) const;
+
+    void ReleaseRendererCopies() override;
+
+  private:
+    Texture() = default;
+
+    std::string name_;
+    std::filesystem::path file_;
+    int width_ = 0;
+    int height_ = 0;
+    mutable SurfacePtr pixels_;
+    mutable bool decodeFailed_ = false;
+    mutable TexturePtr normal_;
+    mutable TexturePtr grey_;
+};
+
+// Texture fields in scene data are resource paths ("Cursors/hand").
+template <class T, class Enable>
+struct FieldCodec;
+template <>
+struct FieldCodec<const Texture*, void> {
+    static void Read(const Texture*& out, const nlohmann::json& value, LoadContext& context);
+    static void Copy(const Texture*& to, const Texture* const& from, const CloneMap&) { to = from; }
+};
+
+}  // namespace engine

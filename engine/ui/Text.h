@@ -1,0 +1,59 @@
+// A UI label: UTF-8 text (CJK included) in a TrueType font, at fontSize canvas units, placed
+// in its rectangle by alignment and wrapped at its width. The text is rasterised at the
+// screen's pixel size, once per change of text, size, width, alignment or font; colour and
+// alpha are applied when drawing, so tinting and fading never rasterise again.
+#pragma once
+
+#include <string>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/SdlHandles.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+
+enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+
+class Text : public Graphic, private RendererResource {
+    TB_COMPONENT(Text)
+  public:
+    Text();
+    ~Text() override;
+
+    std::string text;
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    // Resource path of a font file (.ttf, .ttc, .otf); empty for the default CJK font.
+    std::string font;
+
+    // How many times this label was rasterised (caching checks).
+    int RasterCount() const { return rasterCount_; }
+
+  protected:
+    void PopulateMesh(std::vector<UIVertex>& triangles, float pixelsPerUnit) override;
+    SDL_Texture* MainTexture() override;
+
+  private:
+    struct RasterKey {
+        std::string text;
+        std::string font;
+        int pixelSize = 0;
+        int wrapWidth = 0;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        bool operator==(const RasterKey&) const = default;
+    };
+
+    void ReleaseRendererCopies() override;
+    // Rasterises when the key changed; false when there is nothing to show.
+    bool UpdateRaster(const RasterKey& key);
+
+    RasterKey rasterKey_;
+    bool rasterValid_ = false;
+    SurfacePtr raster_;
+    TexturePtr texture_;
+    int rasterCount_ = 0;
+};
+
+}  // namespace engine
