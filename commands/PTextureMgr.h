@@ -1,0 +1,44 @@
+// The sprite atlas cache: every picture the game sets by name comes from an atlas, loaded once
+// on first use and kept for the run, keyed by its resource path.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace game {
+
+class PTextureMgr : public engine::Component {
+    TB_COMPONENT(PTextureMgr)
+  public:
+    using AtlasAssets = std::vector<const engine::Sprite*>;
+
+    // The manager on the object that woke last; null before any manager woke.
+    static PTextureMgr* Instance();
+
+    // The sprite of that name in that atlas, loading the atlas on first use.
+    const engine::Sprite* LoadAtlasSprite(const std::string& spriteAtlasPath, const std::string& spriteName);
+    // The same, but only in an atlas already cached; null, silently, otherwise.
+    const engine::Sprite* FindSpriteFormBuffer(const std::string& spriteAtlasPath,
+                                               const std::string& spriteName);
+    // The first sprite of exactly that name; null with a warning when there is none.
+    const engine::Sprite* SpriteFormAtlas(const AtlasAssets& assets, const std::string& spriteName) const;
+    // Forgets a cached atlas; the next look-up loads it again.
+    void DeleteAtlas(const std::string& spriteAtlasPath);
+
+    void Awake() override;
+
+  private:
+    static inline engine::Ref<engine::GameObject> m_pMainObject;
+    static inline engine::Ref<PTextureMgr> _Instance;
+
+    std::map<std::string, AtlasAssets> m_pAtlasDic;
+};
+
+}  // namespace game

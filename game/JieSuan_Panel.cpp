@@ -1,0 +1,28 @@
+#include "game/JieSuan_Panel.h"
+
+#include "engine/reflect/Register.h"
+#include "engine/ui/Image.h"
+
+namespace game {
+
+TB_REGISTER(JieSuan_Panel, BasePanel) {
+    r.Field("Result_Img1", &JieSuan_Panel::Result_Img1);
+    r.Field("Result_Img2", &JieSuan_Panel::Result_Img2);
+    r.Field("NextStage_Bt", &JieSuan_Panel::NextStage_Bt);
+    r.Field("ZhuYe_Bt", &JieSuan_Panel::ZhuYe_Bt);
+    r.Field("ResetLevel_Bt", &JieSuan_Panel::ResetLevel_Bt);
+    r.Method("ShowLevel30Bt", &JieSuan_Panel::ShowLevel30Bt);
+}
+
+void JieSuan_Panel::OnExit() {
+    HideByCanvasGroup();
+}
+
+void JieSuan_Panel::ShowLevel30Bt(int id) {
+    if (id != 30) return;
+    if (NextStage_Bt) NextStage_Bt->SetActive(true);
+    if (ZhuYe_Bt) ZhuYe_Bt->SetActive(false);
+    if (ResetLevel_Bt) ResetLevel_Bt->SetActive(false);
+}
+
+}  // namespace game

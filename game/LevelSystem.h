@@ -1,0 +1,85 @@
+// The level catalogue with the player's progress, the level buttons of the level select
+// screen, the current level and its instantiated scene.
+//
+// The catalogue ships as "Jsons/Level" and lives, from the first start on, in "/Level.json" of
+// the persistent data directory, rewritten whole (UTF-8 with a byte-order mark) whenever
+// progress changes. Button i of LevelGOList belongs to entry i of Levels, whose Id is i + 1.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/IGameSystem.h"
+#include "game/Level.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class LevelEvent;
+
+class LevelSystem : public IGameSystem {
+  public:
+    static constexpr const char* kCatalogueResource = "Jsons/Level";
+    static constexpr const char* kCatalogueFileName = "/Level.json";
+
+    ~LevelSystem() override;
+
+    // Collects the buttons, loads the catalogue and binds the buttons to its entries.
+    void Init() override;
+
+    // The current level; the first entry (kept as current) when none is set, null without a
+    // catalogue. Entries live as long as the system: pointers to them stay valid.
+    Level* CurrLevel();
+    void SetCurrLevel(Level* level) { currLevel = level; }
+
+    // The level select screen's button grid, resolved once from the facade's level panel.
+    engine::GameObject* ChangLevel_Grid();
+
+    // Reads the catalogue: the persistent file, or on the first start the shipped one, copied
+    // there. A damaged file is moved aside ("Level.json.bad") and the shipped catalogue used.
+    void LoadLevels();
+    // Binds every button to its entry and shows its lock and pass state.
+    void InitLevelInfo();
+    // A win of `level`: marks it passed, unlocks the first locked level (once per level) and
+    // rewrites the file.
+    void UpdateLevelInfo2(Level& level);
+    void UnlockAllLevel();
+
+    // The entry at list position n (0-based), which has Id n + 1; null outside the list.
+    Level* FindLevelById(int n);
+    Level* FindCurrLevelInfo();
+    Level* FindLevelbyName(std::string_view name);
+
+    // Instantiates "Prefabs/Levels/<name>" at the origin, named like its entry; null when the
+    // resource is missing. The previous level scene is not removed here.
+    engine::GameObject* LoadLevelGo(const std::string& name);
+    // Destroys the current level scene if it is still alive.
+    void RemoveCurrLevelGo();
+
+    const std::string& FilePath() const { return filePath; }
+    // Writes the whole catalogue; false (logged) when it could not be written.
+    bool SaveLevels();
+
+    std::vector<Level> Levels;
+    std::vector<engine::Ref<LevelEvent>> LevelGOList;
+    engine::Ref<engine::GameObject> CurrLevel_Go;
+
+  private:
+    void CollectButtons();
+    void BindButton(LevelEvent& button, Level* level);
+    bool UseShippedCatalogue(const std::string* shipped);
+
+    std::string filePath;
+    std::string levelPath;
+    engine::Ref<engine::GameObject> changLevel_Grid;
+    Level* currLevel = nullptr;
+    // Off when a damaged file could not be moved aside: it is never overwritten then.
+    bool canSave_ = true;
+};
+
+}  // namespace game

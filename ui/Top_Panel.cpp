@@ -1,0 +1,42 @@
+#include "ui/Top_Panel.h"
+
+#include "engine/core/Transform.h"
+#include "engine/platform/Platform.h"
+#include "engine/reflect/Register.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+TB_REGISTER(Top_Panel, BasePanel) {
+    r.Field("RMove_Bt", &Top_Panel::RMove_Bt);
+    r.Field("LMove_Bt", &Top_Panel::LMove_Bt);
+    r.Field("Zhong_Img", &Top_Panel::Zhong_Img);
+    r.Field("Zhen_Img", &Top_Panel::Zhen_Img);
+    r.Field("LevelNum_Text", &Top_Panel::LevelNum_Text);
+    r.Method("ShowZhong_Img", &Top_Panel::ShowZhong_Img);
+}
+
+std::string Top_Panel::LevelNumLabel(const std::string& language, const std::string& s) {
+    if (language == "Chinese" || language == "ChineseSimplified") return "第 " + s + " 单";
+    if (language == "ChineseTraditional") return "第 " + s + " 單";
+    if (language == "Japanese") return "第 " + s + " 食";
+    if (language == "Korean") return "제 " + s + " 찬";
+    return s + " Order";
+}
+
+void Top_Panel::ShowZhong_Img() {
+    if (Zhen_Img) Zhen_Img->GetTransform()->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    if (Zhong_Img) Zhong_Img->GetGameObject()->SetActive(true);
+    if (LevelNum_Text) LevelNum_Text->GetGameObject()->SetActive(false);
+}
+
+void Top_Panel::ShowLevelNum_Text(const std::string& s) {
+    if (Zhen_Img) Zhen_Img->GetTransform()->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    if (Zhong_Img) Zhong_Img->GetGameObject()->SetActive(false);
+    if (!LevelNum_Text) return;
+    LevelNum_Text->GetGameObject()->SetActive(true);
+    LevelNum_Text->text = LevelNumLabel(engine::Platform::SystemLanguage(), s);
+}
+
+}  // namespace game
