@@ -10,25 +10,23 @@
 #include "FakeSystem.h"
 #include "foundation/QBObject.h"
 #include "sdk/ads/QBAdsManager.h"
-
-namespace game {
-class QBAdsUnit;
-}
+#include "sdk/ads/QBAdsUnit.h"
 
 namespace sdk_test {
 
 class AdsFixture : public ::testing::Test {
+  public:
+    // The usual four: "banner" and "rect" banners, "interstitial", "rewardedvideo".
+    static std::vector<std::unique_ptr<game::QBAdsUnit>> FourUnits();
+    // One engine frame (queued callbacks run in it).
+    static void NextFrame();
+
   protected:
     void SetUp() override;
     void TearDown() override;
 
     // Inits the manager with the given units (config "cfg", scale 0.5).
     void InitManager(std::vector<std::unique_ptr<game::QBAdsUnit>> units);
-    // The usual four: "banner" and "rect" banners, "interstitial", "rewardedvideo".
-    static std::vector<std::unique_ptr<game::QBAdsUnit>> FourUnits();
-
-    // One engine frame (queued callbacks run in it).
-    static void NextFrame();
     // Advances the scheduler by `seconds` in frames of `step` seconds.
     static void AdvanceScheduler(float seconds, float step = 0.5f);
 

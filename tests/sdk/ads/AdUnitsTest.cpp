@@ -5,6 +5,7 @@
 
 #include "../AdsFixture.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "foundation/event/QBEventManager.h"
 #include "foundation/schedule/QBSchedule.h"
 #include "sdk/ads/QBAdsUnit.h"
@@ -302,6 +303,13 @@ TEST_F(AdUnits, UnknownIds_AnswerNullOrFalseAndDoNothing) {
     NextFrame();
     EXPECT_EQ(Ads().Take(), Calls{});
     EXPECT_TRUE(Quenby::QBSchedule::SP()->Lists().empty());
+}
+
+TEST_F(AdUnits, ShowAtAPosition_ShowsThenPlacesInNativeCoordinates) {
+    engine::Platform::SetScreenSize(1080, 1920);
+    InitManager(FourUnits());
+    EXPECT_EQ(manager_->ShowAds("rect", {100.7f, 50.2f}, nullptr), QBAdsCode::None);
+    EXPECT_EQ(Ads().Take(), (Calls{"ShowAds(rect)", "ForceUpdatePosition(rect,100,1869)"}));
 }
 
 TEST_F(AdUnits, KnownIds_AnswerFromTheUnitsPlugin) {

@@ -4,7 +4,12 @@
 #include <functional>
 #include <thread>
 
+#include "../AdsFixture.h"
 #include "../JavaTestDouble.h"
+#include "../RecordingAdsListener.h"
+#include "foundation/event/QBEventManager.h"
+#include "foundation/schedule/QBSchedule.h"
+#include "sdk/ads/QBAdsManager.h"
 #include "sdk/android/Jni.h"
 #include "sdk/android/QBPluginSDKAndroid.h"
 #include "sdk/plugin/IQBADSListener.h"
@@ -168,35 +173,7 @@ TEST_F(AndroidBridge, JavaErrors_ReachTheCallerAsJavaException) {
     EXPECT_EQ(sdk_test::TakeJavaCalls(), Calls{"ShowAds(banner)"});
 }
 
-// Records every advert callback as text, with the thread it came on.
-class RecordingAdsListener : public QBPluginSDK::IQBADSListener {
-  public:
-    void onAdLoaded(const std::string& id) override { Record("onAdLoaded(" + id + ")"); }
-    void onAdFailedToLoad(const std::string& id, const std::string& reason) override {
-        Record("onAdFailedToLoad(" + id + "," + reason + ")");
-    }
-    void onAdStarted(const std::string& id) override { Record("onAdStarted(" + id + ")"); }
-    void onAdOpened(const std::string& id) override { Record("onAdOpened(" + id + ")"); }
-    void onAdClosed(const std::string& id) override { Record("onAdClosed(" + id + ")"); }
-    void onAdLeftApplication(const std::string& id) override { Record("onAdLeftApplication(" + id + ")"); }
-    void onAdRewarded(const std::string& id, const std::string& type, float amount) override {
-        Record("onAdRewarded(" + id + "," + type + "," + std::to_string(amount) + ")");
-    }
-    void onAdCompleted(const std::string& id) override { Record("onAdCompleted(" + id + ")"); }
-    void onAdClicked(const std::string& id) override {
-        if (id == "throw") throw std::runtime_error("listener failed");
-        Record("onAdClicked(" + id + ")");
-    }
-
-    Calls calls;
-    std::vector<std::thread::id> threads;
-
-  private:
-    void Record(std::string call) {
-        calls.push_back(std::move(call));
-        threads.push_back(std::this_thread::get_id());
-    }
-};
+using sdk_test::RecordingAdsListener;
 
 TEST_F(AndroidBridge, AdsCallbacks_ReachTheListenerWithTheirArguments) {
     QBPluginSDKMgr::InitADS("cfg", 1.0f);
@@ -221,12 +198,10 @@ TEST_F(AndroidBridge, AdsCallbacks_ReachTheListenerWithTheirArguments) {
         {"onAdClicked", "", 0, "onAdClicked(banner)"},
     };
     for (const Case& c : cases) {
-        listener.calls.clear();
         EXPECT_EQ(sdk_test::FireJavaAds(c.method, "banner", c.text, c.amount), "");
-        EXPECT_EQ(listener.calls, Calls{c.expected}) << c.method;
+        EXPECT_EQ(listener.Take(), Calls{c.expected}) << c.method;
     }
-    ASSERT_FALSE(listener.threads.empty());
-    EXPECT_EQ(listener.threads.back(), std::this_thread::get_id());
+    for (const auto& thread : listener.Threads()) EXPECT_EQ(thread, std::this_thread::get_id());
 }
 
 TEST_F(AndroidBridge, AdsCallbackFromAJavaWorker_ArrivesOnThatThread) {
@@ -234,9 +209,9 @@ TEST_F(AndroidBridge, AdsCallbackFromAJavaWorker_ArrivesOnThatThread) {
     RecordingAdsListener listener;
     QBPluginSDKMgr::SetADSListener(&listener);
     EXPECT_EQ(sdk_test::FireJavaAds("onAdRewarded", "rewardedvideo", "complete", 1.0f, true), "");
-    EXPECT_EQ(listener.calls, Calls{"onAdRewarded(rewardedvideo,complete,1.000000)"});
-    ASSERT_EQ(listener.threads.size(), 1u);
-    EXPECT_NE(listener.threads[0], std::this_thread::get_id());
+    EXPECT_EQ(listener.Take(), Calls{"onAdRewarded(rewardedvideo,complete,1.000000)"});
+    ASSERT_EQ(listener.Threads().size(), 1u);
+    EXPECT_NE(listener.Threads()[0], std::this_thread::get_id());
 }
 
 TEST_F(AndroidBridge, AdsCallbacks_WithoutListenerAreIgnored_AndListenerErrorsGoBackToJava) {
@@ -256,6 +231,74 @@ TEST_F(AndroidBridge, PluginCallbacks_ReachTheRegisteredHandlerFromAnyThread) {
     EXPECT_EQ(sdk_test::FireJavaPluginCall("ChangeUserUUID", "从工作线程", true), "");
     EXPECT_EQ(sdk_test::FireJavaPluginCall("NobodyListens", "ignored"), "");
     EXPECT_EQ(received, (Calls{"on main", "从工作线程"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The ads manager over the Android bridge: the road of a rewarded video on a phone.
+class AndroidAds : public AndroidBridge {
+  protected:
+    void SetUp() override {
+        AndroidBridge::SetUp();
+        Quenby::QBEventManager::SetSP(std::make_unique<Quenby::QBEventManager>());
+        Quenby::QBSchedule::SetSP(std::make_unique<Quenby::QBSchedule>());
+        manager_ = std::make_unique<game::QBAdsManager>();
+        manager_->Init(sdk_test::AdsFixture::FourUnits(), "cfg", 1.0f);
+        Quenby::QBEventManager::SP()->AddEvent(
+            "RewardedVideoOverADS",
+            Quenby::QBEventHandler(this, "over",
+                                   [this](const std::string&, const Quenby::QBArgs& args) {
+                                       over_.push_back(args);
+                                       overThreads_.push_back(std::this_thread::get_id());
+                                   }),
+            this);
+    }
+    void TearDown() override {
+        manager_.reset();
+        AndroidBridge::TearDown();
+    }
+
+    std::unique_ptr<game::QBAdsManager> manager_;
+    std::vector<Quenby::QBArgs> over_;
+    std::vector<std::thread::id> overThreads_;
+};
+
+TEST_F(AndroidAds, Init_CreatesAndLoadsEachUnitInJava) {
+    const Calls calls = sdk_test::TakeJavaCalls();
+    ASSERT_EQ(calls.size(), 9u);
+    EXPECT_EQ(calls[0], "InitAds(cfg,1.0,trickbox.sdkbridge.QBADSListenerProxy)");
+    EXPECT_EQ(
+        Calls(calls.begin() + 1, calls.end()),
+        (Calls{"Create(banner)", "LoadAds(banner)", "Create(rect)", "LoadAds(rect)", "Create(interstitial)",
+               "LoadAds(interstitial)", "Create(rewardedvideo)", "LoadAds(rewardedvideo)"}));
+}
+
+TEST_F(AndroidAds, RewardFromAJavaWorker_ReachesTheUnitOnTheMainThreadInTheNextFrame) {
+    EXPECT_EQ(sdk_test::FireJavaAds("onAdRewarded", "rewardedvideo", "complete", 1.0f, true), "");
+    EXPECT_TRUE(over_.empty());
+    sdk_test::AdsFixture::NextFrame();
+    ASSERT_EQ(over_.size(), 1u);
+    ASSERT_EQ(over_[0].size(), 1u);
+    EXPECT_EQ(std::get<bool>(over_[0][0]), true);
+    EXPECT_EQ(overThreads_[0], std::this_thread::get_id());
+}
+
+TEST_F(AndroidAds, VideoClosedFromAJavaWorker_ReloadsFromTheMainThread) {
+    sdk_test::TakeJavaCalls();
+    EXPECT_EQ(sdk_test::FireJavaAds("onAdClosed", "rewardedvideo", "", 0.0f, true), "");
+    EXPECT_EQ(sdk_test::TakeJavaCalls(), Calls{});
+    sdk_test::AdsFixture::NextFrame();
+    EXPECT_EQ(sdk_test::TakeJavaCalls(), Calls{"LoadAds(rewardedvideo)"});
+}
+
+TEST_F(AndroidAds, ShowRewarded_AsksJavaForPermissionAndReadinessFirst) {
+    sdk_test::TakeJavaCalls();
+    sdk_test::SetJavaAdsAnswers(true, true);
+    EXPECT_EQ(manager_->ShowAds("rewardedvideo"), game::QBAdsCode::OK);
+    EXPECT_EQ(sdk_test::TakeJavaCalls(),
+              (Calls{"IsPermission(rewardedvideo)", "AdsIsReady(rewardedvideo)", "ShowAds(rewardedvideo)"}));
 }
 
 }  // namespace
