@@ -157,6 +157,19 @@ TEST_F(AndroidBridge, CustomMethod_DataIsAStringArrayOrNull) {
                      "CustomMethod(OppoGameCenter,DoGetVerifiedInfo,null)", "CustomMethod(Tap,Empty,[])"}));
 }
 
+TEST_F(AndroidBridge, CallsFromANativeThread_AttachItToTheVm) {
+    QBPluginSDKMgr::InitADS("cfg", 1.0f);
+    auto ads = QBPluginSDKMgr::QBADSPlugin();
+    sdk_test::TakeJavaCalls();
+    std::thread native([&] {
+        ads->LoadAds("banner");
+        void* env = nullptr;
+        EXPECT_EQ(QBPluginSDK::Android::Jni::VM()->GetEnv(&env, JNI_VERSION_1_6), JNI_OK);
+    });
+    native.join();
+    EXPECT_EQ(sdk_test::TakeJavaCalls(), Calls{"LoadAds(banner)"});
+}
+
 TEST_F(AndroidBridge, JavaErrors_ReachTheCallerAsJavaException) {
     QBPluginSDKMgr::InitADS("cfg", 1.0f);
     auto ads = QBPluginSDKMgr::QBADSPlugin();
