@@ -30,6 +30,8 @@ class AndroidBridge : public ::testing::Test {
         sdk_test::SetJavaInitsReturnNull(false);
         sdk_test::SetJavaAdsAnswers(false, false);
         QBPluginSDKMgr::SetADSListener(nullptr);
+        // Calls an earlier test left untaken.
+        sdk_test::TakeJavaCalls();
         QBPluginSDKMgr::Init(std::make_unique<QBPluginSDK::Android::QBPluginSDKAndroid>());
         initCalls_ = sdk_test::TakeJavaCalls();
     }
