@@ -14,7 +14,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/events/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
 
 namespace Quenby {
 
@@ -37,6 +40,11 @@ std::optional<int> HexDigit(char c) {
     return std::nullopt;
 }
 
+template <class T>
+int ThreeWay(const T& a, const T& b) {
+    return (a > b) - (a < b);
+}
+
 }  // namespace
 
 bool QBUtility::IsChinese() {
@@ -47,6 +55,22 @@ bool QBUtility::IsChinese() {
 bool QBUtility::IsWifi() {
     return engine::Platform::InternetReachability() ==
            engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+}
+
+int QBUtility::RenederSorting(const engine::Renderer& a, const engine::Renderer& b) {
+    if (const int layer = ThreeWay(a.sortingLayerID, b.sortingLayerID); layer != 0) return layer;
+    if (const int order = ThreeWay(a.sortingOrder, b.sortingOrder); order != 0) return order;
+    return ThreeWay(a.GetTransform()->Position().z, b.GetTransform()->Position().z);
+}
+
+int QBUtility::InputDown() {
+    if (engine::Input::TouchCount() < 1) return -1;
+    const engine::Touch first = engine::Input::GetTouch(0);
+    return first.phase == engine::TouchPhase::Began ? first.fingerId : -1;
+}
+
+bool QBUtility::IsPointerOverUIElement(int fingerId) {
+    return engine::EventSystem::IsPointerOverUI(fingerId);
 }
 
 void QBUtility::RotateSelf(float radians, engine::Vector2& v) {

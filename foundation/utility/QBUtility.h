@@ -14,6 +14,8 @@
 namespace engine {
 struct Rect;
 class GameObject;
+class Renderer;
+class Texture;
 class Transform;
 }  // namespace engine
 
@@ -25,6 +27,15 @@ class QBUtility {
     static bool IsChinese();
     // The network is reachable through a local-area (Wi-Fi) connection.
     static bool IsWifi();
+
+    // Drawing order of two renderers: by sorting layer id, then order in the layer, then world z;
+    // negative, 0 or positive like any three-way comparison.
+    static int RenederSorting(const engine::Renderer& a, const engine::Renderer& b);
+
+    // The finger id of the first touch when it has just begun, else -1.
+    static int InputDown();
+    // The finger is over a user-interface element that catches touches.
+    static bool IsPointerOverUIElement(int fingerId);
 
     // Geometry. Angles of rotations are counter-clockwise.
     static void RotateSelf(float radians, engine::Vector2& v);
@@ -55,6 +66,9 @@ class QBUtility {
     static int GetTimeStamp();
 
     static bool isFileExists(const std::string& path);
+    // JPEG at quality 100, replacing the file atomically; false (logged) when the texture cannot
+    // be decoded or the file cannot be written.
+    static bool SaveJPG(const std::string& path, const engine::Texture& texture);
 
     // 4 bytes of the system's cryptographic random source as a little-endian signed integer.
     static int GetRandomSeed();
