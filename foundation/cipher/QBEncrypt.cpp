@@ -113,7 +113,8 @@ std::vector<std::uint32_t> QBEncrypt::ToUInt32Array(ByteSpan data, bool includeL
     const std::size_t count = (data.size() + 3) / 4;
     std::vector<std::uint32_t> words(includeLength ? count + 1 : count, 0u);
     if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(words.data(), data.data(), data.size());
+        // Never more than the words hold; the bound also keeps g++ 12's overflow warning quiet.
+        std::memcpy(words.data(), data.data(), std::min(data.size(), count * 4));
     } else {
         for (std::size_t i = 0; i < data.size(); ++i) {
             words[i >> 2] |= static_cast<std::uint32_t>(data[i]) << ((i & 3) << 3);
