@@ -43,7 +43,7 @@ constexpr const char* kConfig = R"({
 class DesktopSdk : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto system = std::make_unique<QBPluginSDKDesktop>([this] { return now_.load(); });
+        auto system = std::make_unique<QBPluginSDKDesktop>([now = now_] { return now->load(); });
         system_ = system.get();
         QBPluginSDKMgr::Init(std::move(system));
         QBPluginSDKMgr::InitADS(kConfig, 1.0f);
@@ -56,7 +56,7 @@ class DesktopSdk : public ::testing::Test {
     }
     // Moves the clock and waits until the network has answered everything due.
     void Advance(double seconds) {
-        now_ = now_.load() + seconds;
+        *now_ = now_->load() + seconds;
         ads_->Worker().WaitIdle();
     }
     void CreateAndLoad(const std::string& id) {
@@ -64,7 +64,8 @@ class DesktopSdk : public ::testing::Test {
         ads_->LoadAds(id);
     }
 
-    std::atomic<double> now_{100.0};
+    // Shared with the system, which outlives the test in the plug-in manager.
+    std::shared_ptr<std::atomic<double>> now_ = std::make_shared<std::atomic<double>>(100.0);
     QBPluginSDKDesktop* system_ = nullptr;
     std::shared_ptr<QBPluginSDK::Desktop::DesktopADSPlugin> ads_;
     sdk_test::RecordingAdsListener listener_;
@@ -320,7 +321,7 @@ class DesktopRoad : public sdk_test::AdsFixture {
     void SetUp() override {
         Quenby::QBEventManager::SetSP(std::make_unique<Quenby::QBEventManager>());
         Quenby::QBSchedule::SetSP(std::make_unique<Quenby::QBSchedule>());
-        auto system = std::make_unique<QBPluginSDKDesktop>([this] { return now_.load(); });
+        auto system = std::make_unique<QBPluginSDKDesktop>([now = now_] { return now->load(); });
         desktop_ = system.get();
         QBPluginSDKMgr::Init(std::move(system));
         manager_ = std::make_unique<game::QBAdsManager>();
@@ -329,12 +330,12 @@ class DesktopRoad : public sdk_test::AdsFixture {
     }
     // Moves the clock, lets the network answer, then runs one frame.
     void Advance(double seconds) {
-        now_ = now_.load() + seconds;
+        *now_ = now_->load() + seconds;
         desktop_->Ads()->Worker().WaitIdle();
         NextFrame();
     }
 
-    std::atomic<double> now_{0.0};
+    std::shared_ptr<std::atomic<double>> now_ = std::make_shared<std::atomic<double>>(0.0);
     QBPluginSDKDesktop* desktop_ = nullptr;
 };
 
