@@ -56,7 +56,12 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::filesystem::path& 
         return nullptr;
     }
     std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
-    atlas->texture_ = Texture::LoadFile(file.parent_path() / imageName, std::string(path));
+    const std::filesystem::path imageFile = file.parent_path() / imageName;
+    if (!std::filesystem::is_regular_file(imageFile)) {
+        Log::Error(where + ": picture " + imageName.string() + " not found");
+        return nullptr;
+    }
+    atlas->texture_ = Texture::LoadFile(imageFile, std::string(path));
     if (!atlas->texture_) return nullptr;
     const float textureWidth = static_cast<float>(atlas->texture_->Width());
     const float textureHeight = static_cast<float>(atlas->texture_->Height());

@@ -12,7 +12,7 @@
 
 namespace ui_test {
 
-UiTestScene::UiTestScene(const SceneOptions& options) {
+UiTestScene::UiTestScene(const SceneOptions& options) : world(options.assetRoot) {
     engine::EventSystem::Reset();
     engine::Platform::SetScreenSize(options.screenWidth, options.screenHeight);
     auto* eye = engine::GameObject::Create("Main Camera");

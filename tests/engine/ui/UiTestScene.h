@@ -2,15 +2,16 @@
 // with helpers that add UI nodes and world objects, and the input and event system reset.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "support/TestWorld.h"
 
 namespace engine {
-class Camera;
-class Canvas;
 class Image;
 class RectTransform;
 }  // namespace engine
@@ -24,6 +25,8 @@ struct SceneOptions {
     // Reference resolution and match of the root canvas's scaler.
     engine::Vector2 reference{1080.0f, 1920.0f};
     float match = 1.0f;
+    // The shipped assets when empty.
+    std::filesystem::path assetRoot;
 };
 
 class UiTestScene {
