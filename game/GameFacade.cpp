@@ -2,6 +2,11 @@
 
 #include <charconv>
 
+#include <algorithm>
+
+#include "commands/PTextureMgr.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -9,10 +14,14 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/ui/Image.h"
+#include "flow/Flowchart.h"
+#include "flow/Variable.h"
 #include "game/JieSuan_Panel.h"
 #include "game/LevelEvent.h"
 #include "game/LevelSystem.h"
@@ -21,6 +30,8 @@
 #include "hints/CardEvent.h"
 #include "hints/TipMgr.h"
 #include "items/ItemInventoryTab.h"
+#include "sdk/analytics/EXAnalysis.h"
+#include "sdk/analytics/IAnalysisAdapter.h"
 #include "sdk/facade/QbSdk.h"
 #include "ui/ClickAnim.h"
 #include "ui/Top_Panel.h"
@@ -30,6 +41,7 @@ namespace game {
 
 TB_REGISTER(GameFacade, engine::Component) {
     r.Field("IsTest", &GameFacade::IsTest);
+    r.Field("DataFlowchart", &GameFacade::DataFlowchart);
     r.Field("ZZ", &GameFacade::ZZ);
     r.Field("UiZZ", &GameFacade::UiZZ);
     r.Field("ClickAni", &GameFacade::ClickAni);
@@ -74,6 +86,28 @@ constexpr UIPanelType kInLevelPanels[] = {UIPanelType::ItemInventoryTab_Panel, U
 
 const std::vector<engine::Ref<LevelEvent>> kNoButtons;
 const std::vector<engine::Ref<CardEvent>> kNoCards;
+
+// The camera's height and depth on every screen of a level, and the distance between screens.
+constexpr float kCameraY = -0.98f;
+constexpr float kCameraZ = -10.0f;
+constexpr float kCommonSpacing = 3.75f;
+constexpr float kFullSpacing = 4.275f;
+
+// Play freezes this long under the masks before the settlement screen shows.
+constexpr float kSettlementDelay = 1.5f;
+constexpr const char* kResultAtlas = "Sprites/Main/JieShuTu";
+constexpr const char* kBannerAtlas = "Sprites/Main/UI1";
+
+// "a-b--c" → "a", "b", "", "c": empty pieces count.
+std::vector<std::string> SplitAtDashes(const std::string& text) {
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t dash = text.find('-', start);
+        pieces.push_back(text.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
+        if (dash == std::string::npos) return pieces;
+        start = dash + 1;
+    }
+}
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -130,6 +164,21 @@ void GameFacade::SeedSettings() {
     }
 }
 
+void GameFacade::BindDataFlowchart() {
+    flow::Flowchart* data = DataFlowchart.Get();
+    if (!data) {
+        engine::Log::Error("GameFacade: no data flowchart is set");
+        return;
+    }
+    data->SetBooleanVariable(kIsTestVar, IsTest);
+    rMove = data->GetVariable<flow::Vector3Variable>(kRMoveVar);
+    r2Move = data->GetVariable<flow::Vector3Variable>(kR2MoveVar);
+    lMove = data->GetVariable<flow::Vector3Variable>(kLMoveVar);
+    for (const char* key : {kRMoveVar, kR2MoveVar, kLMoveVar})
+        if (!data->GetVariable<flow::Vector3Variable>(key))
+            engine::Log::Error(std::string("GameFacade: the data flowchart has no 3-vector variable ") + key);
+}
+
 void GameFacade::WarmUpPanels() {
     // Each push registers the panel while its object is still active in the scene.
     static constexpr UIPanelType kWarmUp[] = {UIPanelType::Level_Panel,
@@ -163,7 +212,7 @@ void GameFacade::CachePanels() {
 void GameFacade::Start() {
     engine::Input::SetMultiTouchEnabled(false);
     SeedSettings();
-    // FLOW: IsTest and the camera move variables.
+    BindDataFlowchart();
     using engine::SettingsStore;
     if (!SettingsStore::HasKey(kFirstEnterLevelKey)) SettingsStore::SetInt(kFirstEnterLevelKey, 0);
     if (!SettingsStore::HasKey(kFirstPlayOpeningAniKey)) SettingsStore::SetInt(kFirstPlayOpeningAniKey, 0);
@@ -266,17 +315,73 @@ void GameFacade::RemoveLevelGo() {
     if (mLevelSystem) mLevelSystem->RemoveCurrLevelGo();
 }
 
+void GameFacade::WriteCamareMovePos(float spacing) {
+    // The screens of a wide level lie to the left and right of the middle one; one screen further
+    // right is two spacings away.
+    if (lMove) lMove->value = {-spacing, kCameraY, kCameraZ};
+    if (rMove) rMove->value = {spacing, kCameraY, kCameraZ};
+    if (r2Move) r2Move->value = {3.0f * spacing, kCameraY, kCameraZ};
+}
+
 void GameFacade::SetFullCamareMovePos() {
-    // FLOW
+    WriteCamareMovePos(kFullSpacing);
 }
 
 void GameFacade::SetCommonCamareMovePos() {
-    // FLOW
+    WriteCamareMovePos(kCommonSpacing);
 }
 
 void GameFacade::SetLevelInitData(const Level& level) {
-    (void)level;
-    // FLOW
+    engine::GameObject* rightButton = topPanel_ ? topPanel_->RMove_Bt.Get() : nullptr;
+    engine::GameObject* leftButton = topPanel_ ? topPanel_->LMove_Bt.Get() : nullptr;
+    if (rightButton) rightButton->SetActive(false);
+    if (leftButton) leftButton->SetActive(false);
+
+    const flow::Vector3Variable* cameraAt = nullptr;
+    bool showLeft = false;
+    bool showRight = false;
+    switch (level.SizeType) {
+        case 0:
+            break;
+        case 1:
+        case 2:
+            level.SizeType == 1 ? SetCommonCamareMovePos() : SetFullCamareMovePos();
+            if (level.InitScreen == 2)
+                cameraAt = rMove.Get(), showLeft = true;
+            else if (level.InitScreen == 1)
+                cameraAt = lMove.Get(), showRight = true;
+            break;
+        case 3:
+        case 4:
+            level.SizeType == 3 ? SetCommonCamareMovePos() : SetFullCamareMovePos();
+            if (level.InitScreen == 3)
+                cameraAt = r2Move.Get(), showLeft = true;
+            else if (level.InitScreen == 2)
+                cameraAt = rMove.Get(), showLeft = showRight = true;
+            else if (level.InitScreen == 1)
+                cameraAt = lMove.Get(), showRight = true;
+            break;
+        default:
+            break;
+    }
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        if (level.SizeType == 0)
+            camera->GetTransform()->SetPosition({0.0f, kCameraY, kCameraZ});
+        else if (cameraAt)
+            camera->GetTransform()->SetPosition(cameraAt->value);
+    }
+    if (showLeft && leftButton) leftButton->SetActive(true);
+    if (showRight && rightButton) rightButton->SetActive(true);
+
+    if (flow::Flowchart* data = DataFlowchart.Get()) {
+        data->SetIntegerVariable(kCurrScreenTypeVar, level.SizeType);
+        data->SetIntegerVariable(kCurrScreenVar, level.InitScreen);
+    }
+    if (!topPanel_) return;
+    if (level.NeedTime)
+        topPanel_->ShowZhong_Img();
+    else
+        topPanel_->ShowLevelNum_Text(std::to_string(level.Id));
 }
 
 // ---- Calls by name
@@ -292,16 +397,52 @@ void GameFacade::StoreItem(std::string id) {
 }
 
 flow::Block* GameFacade::FindDataFCBlock(const std::string& blockName) {
-    (void)blockName;
-    return nullptr;  // FLOW
+    return DataFlowchart ? DataFlowchart->FindBlock(blockName) : nullptr;
 }
 
 void GameFacade::BlockStartExecution(std::string blockName) {
-    (void)blockName;  // FLOW
+    flow::Block* block = FindDataFCBlock(blockName);
+    if (!block) {
+        engine::Log::Error("没找到Block" + blockName);
+        return;
+    }
+    DataFlowchart->ExecuteBlock(block);
 }
 
 void GameFacade::SetDataFCVar(std::string s) {
-    (void)s;  // FLOW
+    const std::vector<std::string> pieces = SplitAtDashes(s);
+    if (pieces.size() < 3) {
+        engine::Log::Error("传入的字符，解析后总长度小于3");
+        return;
+    }
+    flow::Flowchart* data = DataFlowchart.Get();
+    if (!data) {
+        engine::Log::Error("SetDataFCVar: the game facade has no data flowchart");
+        return;
+    }
+    const std::string& name = pieces[0];
+    const std::string& value = pieces[1];
+    const std::string& type = pieces[2];
+    if (type == "f") {
+        float number = 0.0f;
+        if (!ParseNumber(value, number)) {
+            engine::Log::Error("SetDataFCVar: \"" + value + "\" in \"" + s + "\" is not a number");
+            return;
+        }
+        data->SetFloatVariable(name, number);
+    } else if (type == "i") {
+        int number = 0;
+        if (!ParseNumber(value, number)) {
+            engine::Log::Error("SetDataFCVar: \"" + value + "\" in \"" + s + "\" is not a whole number");
+            return;
+        }
+        data->SetIntegerVariable(name, number);
+    } else if (type == "b") {
+        if (value == "0")
+            data->SetBooleanVariable(name, false);
+        else if (value == "1")
+            data->SetBooleanVariable(name, true);
+    }
 }
 
 void GameFacade::ChangeBGAC(std::string path) {
@@ -390,21 +531,112 @@ void GameFacade::UnlockAllLevel() {
     if (mLevelSystem) mLevelSystem->UnlockAllLevel();
 }
 
-void GameFacade::PlaySound(const std::string& resourcePath) {
-    (void)resourcePath;  // FLOW
+float GameFacade::DataVolume() {
+    // Read anew for every sound: the menu changes it while the game runs.
+    return DataFlowchart ? DataFlowchart->GetFloatVariable(kVolumeVar) : 1.0f;
 }
 
-float GameFacade::DataVolume() {
-    return 1.0f;
+void GameFacade::PlaySound(const std::string& resourcePath) {
+    const engine::AudioClip* clip = engine::Resources::Load<engine::AudioClip>(resourcePath);
+    if (!clip) {
+        engine::Log::Error("no sound at " + resourcePath);
+        return;
+    }
+    engine::Audio::PlayOneShot(clip, DataVolume());  // FLOW music manager
 }
 
 void GameFacade::ShowJieSuan_PanelInfo(std::string res) {
     StartCoroutine(JieSuanRoutine(std::move(res)));
 }
 
+namespace {
+
+bool IsChineseLanguage(const std::string& language) {
+    return language == "Chinese" || language == "ChineseSimplified" || language == "ChineseTraditional";
+}
+
+}  // namespace
+
 engine::Routine GameFacade::JieSuanRoutine(std::string res) {
-    (void)res;
-    co_return;  // FLOW
+    ShowZzScence();
+    if (TipMgr* tips = TipMgr::Instance.Get()) tips->IsJieSuan = true;
+    std::vector<std::string> pieces = SplitAtDashes(res);
+    // A short result string reads as empty pieces rather than running off the end.
+    pieces.resize(std::max<std::size_t>(pieces.size(), 3));
+    const std::string outcome = pieces[0];
+    const std::string picture = pieces[1];
+    const std::string mode = pieces[2];
+
+    co_await engine::WaitForSeconds{kSettlementDelay};
+
+    RemoveLevelGo();
+    // FLOW stop music
+    if (outcome == "lose")
+        isLose = true;
+    else if (outcome == "win")
+        isLose = false;
+
+    UIManager& ui = UIManager::Instance();
+    ui.PopPanel();
+    ui.PushPanel(UIPanelType::JieSuan_Panel);
+    if (!IsTest) {
+        ShowCubeAd();
+        HideBannerAds();
+    }
+
+    JieSuan_Panel* panel = jieSuanPanel_.Get();
+    engine::Image* banner = panel ? panel->Result_Img1.Get() : nullptr;
+    engine::Image* result = panel ? panel->Result_Img2.Get() : nullptr;
+    PTextureMgr* textures = PTextureMgr::Instance();
+    const bool chinese = IsChineseLanguage(engine::Platform::SystemLanguage());
+    auto showPicture = [&](const std::string& name) {
+        if (result && textures) result->sprite = textures->LoadAtlasSprite(kResultAtlas, name);
+    };
+    auto playAnimation = [&](const std::string& state) {
+        engine::Animator* animator = panel ? panel->ResultAnimator() : nullptr;
+        if (!animator) return;
+        animator->SetEnabled(true);
+        animator->Play(state);
+    };
+    auto showBanner = [&](const char* name) {
+        if (banner && textures) banner->sprite = textures->LoadAtlasSprite(kBannerAtlas, name);
+    };
+    auto setButton = [](const engine::Ref<engine::GameObject>& button, bool shown) {
+        if (button) button->SetActive(shown);
+    };
+
+    Level* level = GetCurrLevel();
+    if (isLose) {
+        if (mode == "ani")
+            playAnimation(picture);
+        else if (mode == "null")
+            showPicture(picture);
+        showBanner(chinese ? "yxsb_gameover_zh" : "yxsb_gameover_en");
+        PlaySound("Audios/lose");
+        if (panel) setButton(panel->NextStage_Bt, false);
+    } else {
+        if (level) EXAnalysis::CustomEvent("解锁关卡 " + std::to_string(level->Id));
+        if (mode == "null") {
+            // This one result is an animation although it is reported as a picture.
+            if (picture == "sw1_cg1_1")
+                playAnimation(picture);
+            else
+                showPicture(picture);
+        } else if (mode == "ani") {
+            playAnimation(picture);
+        }
+        showBanner(chinese ? "yxcg_clear_zh" : "yxcg_clear_en");
+        PlaySound("Audios/win");
+        if (level && !level->UsedUnLockNewLv) UpdateLevelInfo2(*level);
+        if (panel) setButton(panel->NextStage_Bt, true);
+    }
+    if (result) result->SetNativeSize();
+    if (banner) banner->SetNativeSize();
+    if (panel) {
+        setButton(panel->ResetLevel_Bt, true);
+        setButton(panel->ZhuYe_Bt, true);
+    }
+    ShowInterstitialAd();
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@ class AudioSource;
 namespace flow {
 class Flowchart;
 class Block;
+class Vector3Variable;
 }  // namespace flow
 
 namespace game {
@@ -134,12 +135,19 @@ class GameFacade : public engine::Component {
     engine::Routine JieSuanRoutine(std::string res);
     void RunTestModeSetUp();
     void SeedSettings();
+    void BindDataFlowchart();
+    void WriteCamareMovePos(float spacing);
     void WarmUpPanels();
     void CachePanels();
     void PlaySound(const std::string& resourcePath);
     float DataVolume();
 
     static inline engine::Ref<GameFacade> _instance;
+
+    // The data flowchart's camera move positions.
+    engine::Ref<flow::Vector3Variable> rMove;
+    engine::Ref<flow::Vector3Variable> r2Move;
+    engine::Ref<flow::Vector3Variable> lMove;
 
     engine::Ref<BasePanel> adPanel_;
     engine::Ref<JieSuan_Panel> jieSuanPanel_;

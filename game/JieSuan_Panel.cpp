@@ -1,5 +1,6 @@
 #include "game/JieSuan_Panel.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/reflect/Register.h"
 #include "engine/ui/Image.h"
 
@@ -16,6 +17,11 @@ TB_REGISTER(JieSuan_Panel, BasePanel) {
 
 void JieSuan_Panel::OnExit() {
     HideByCanvasGroup();
+    if (engine::Animator* animator = ResultAnimator()) animator->SetEnabled(false);
+}
+
+engine::Animator* JieSuan_Panel::ResultAnimator() const {
+    return Result_Img2 ? Result_Img2->GetComponent<engine::Animator>() : nullptr;
 }
 
 void JieSuan_Panel::ShowLevel30Bt(int id) {

@@ -6,8 +6,9 @@
 #include "ui/BasePanel.h"
 
 namespace engine {
+class Animator;
 class Image;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -27,6 +28,8 @@ class JieSuan_Panel : public BasePanel {
 
     // Level 30 ends the game: only the next button is offered.
     void ShowLevel30Bt(int id);
+    // The animator on the result picture's object, or null.
+    engine::Animator* ResultAnimator() const;
 };
 
 }  // namespace game
