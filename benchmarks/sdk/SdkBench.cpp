@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <thread>
 
 #include "foundation/event/QBEventManager.h"
 #include "foundation/schedule/QBSchedule.h"
@@ -55,23 +54,20 @@ void BM_LoomIdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoomIdleFrame);
 
-// Callbacks queued from a native thread, then dispatched in one frame.
-void BM_LoomQueueFromThreadAndDrain(benchmark::State& state) {
+// Callbacks queued (under the same lock a native thread takes), then dispatched in one frame.
+void BM_LoomQueueAndDrain(benchmark::State& state) {
     game::Loom::Initialize();
     const int count = static_cast<int>(state.range(0));
     double now = 0.0;
     int ran = 0;
     for (auto _ : state) {
-        std::thread native([&] {
-            for (int i = 0; i < count; ++i) game::Loom::QueueOnMainThread([&ran] { ++ran; });
-        });
-        native.join();
+        for (int i = 0; i < count; ++i) game::Loom::QueueOnMainThread([&ran] { ++ran; });
         game::Loom::Update(now += 1.0 / 60.0);
     }
-    benchmark::DoNotOptimize(ran);
+    if (ran != static_cast<int>(state.iterations()) * count) state.SkipWithError("queued work went missing");
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_LoomQueueFromThreadAndDrain)->Arg(1)->Arg(64);
+BENCHMARK(BM_LoomQueueAndDrain)->Arg(1)->Arg(64);
 
 // A reward from the native side to "RewardedVideoOverADS" on the main thread.
 void BM_RewardCallbackToEvent(benchmark::State& state) {
