@@ -185,10 +185,6 @@ std::string Jni::SlashedName(std::string_view dottedName) {
     return result;
 }
 
-}  // namespace QBPluginSDK::Android
-
-namespace QBPluginSDK::Android {
-
 jmethodID Jni::GetStaticMethodByParameters(JNIEnv* env, jclass owner, const char* name,
                                            std::initializer_list<jclass> parameterClasses) {
     LocalRef<jclass> classClass(env, FindClass(env, "java/lang/Class"));

@@ -50,10 +50,6 @@ class Jni {
     static jclass FloatType(JNIEnv* env);
 };
 
-}  // namespace QBPluginSDK::Android
-
-namespace QBPluginSDK::Android {
-
 // One argument of a Call…MethodA call (the array form avoids varargs float promotion).
 inline jvalue JArg(jobject value) {
     jvalue v{};
