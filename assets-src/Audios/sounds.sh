@@ -112,6 +112,24 @@ gen "$tmp/u2.wav" trim 0 0.08
 chord "$tmp/u3.wav" 2 synth 0.25 triangle 3200 triangle 4100 fade h 0 0.25 0.22
 finish unlock "$tmp/u1.wav" "$tmp/u2.wav" "$tmp/u3.wav"
 
+# alarm: an alarm clock rings, a fast bell.
+parts=()
+for i in 1 2 3 4 5 6; do
+  chord "$tmp/a$i.wav" 2 synth 0.07 square 2100 square 2650 vol 0.4 lowpass 6000 fade h 0 0.07 0.02
+  gen "$tmp/ap$i.wav" trim 0 0.03
+  parts+=("$tmp/a$i.wav" "$tmp/ap$i.wav")
+done
+finish alarm "${parts[@]}"
+
+# bark: the dog barks twice.
+gen "$tmp/k3.wav" synth 0.14 sawtooth 420-260 synth 0.14 brownnoise mix lowpass 1800 fade h 0.01 0.14 0.06
+gen "$tmp/k4.wav" trim 0 0.1
+finish bark "$tmp/k3.wav" "$tmp/k4.wav" "$tmp/k3.wav"
+
+# water: water gushes and fills the room.
+gen "$tmp/wa.wav" synth 1.4 brownnoise synth 1.4 pinknoise mix lowpass 1600 tremolo 3 40 fade q 0.3 1.4 0.5
+finish water "$tmp/wa.wav"
+
 # ---- music: four bars each, ending where they begin, so they loop without a seam.
 # Durations are whole samples so the voices line up exactly.
 
