@@ -46,20 +46,6 @@ for tool in rsvg-convert sox cmake sha256sum; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps.sh installs it)"
 done
 
-if [[ -z $bin ]]; then
-  log=$(mktemp)
-  if ! "$root/scripts/build.sh" release atlaspack ltlang qbcrypt >"$log" 2>&1; then
-    cat "$log" >&2
-    rm -f "$log"
-    fail "building the asset tools failed"
-  fi
-  rm -f "$log"
-  bin=$root/build/release/bin
-fi
-need_tool() {
-  [[ -x $bin/$1 ]] || fail "$bin/$1 is missing"
-}
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 out=$work/assets
@@ -83,6 +69,31 @@ read_setting() {
 read_setting languageKey "$keys/language"
 read_setting configKey "$keys/config"
 printf '%s%s' "$(<"$keys/language")" "$(<"$keys/config")" | sha256sum | cut -d' ' -f1 >"$out/keys.sha256"
+
+# The build refuses to configure while the stamp disagrees with the settings, and the tools
+# are built next: so a new stamp goes in first, and back out if this run does not finish.
+stamp=$assets/keys.sha256
+if ! cmp -s "$out/keys.sha256" "$stamp"; then
+  [[ $check -eq 1 ]] && fail "assets/keys.sha256 was made with other keys than settings/build.json holds; run scripts/assets.sh"
+  [[ -f $stamp ]] && cp "$stamp" "$work/keys.sha256.old"
+  mkdir -p "$assets"
+  cp "$out/keys.sha256" "$stamp"
+  trap 'if [[ -f $work/keys.sha256.old ]]; then cp "$work/keys.sha256.old" "$stamp"; else rm -f "$stamp"; fi; rm -rf "$work"' EXIT
+fi
+
+if [[ -z $bin ]]; then
+  log=$(mktemp)
+  if ! "$root/scripts/build.sh" release atlaspack ltlang qbcrypt >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    fail "building the asset tools failed"
+  fi
+  rm -f "$log"
+  bin=$root/build/release/bin
+fi
+need_tool() {
+  [[ -x $bin/$1 ]] || fail "$bin/$1 is missing"
+}
 
 # ---- atlases
 xml_escape() {
@@ -228,6 +239,7 @@ while IFS= read -r file; do
   fi
 done < <(committed_files)
 
+trap 'rm -rf "$work"' EXIT
 if [[ $check -eq 1 ]]; then
   [[ $problems -eq 0 ]] || fail "$problems generated files are out of date; run scripts/assets.sh"
   echo "assets.sh: every generated asset matches its source"
