@@ -31,8 +31,12 @@ class DrawBatch {
     int DrawCalls() const { return drawCalls_; }
 
   private:
+    void AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
+
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    float textureWidth_ = 0.0f;
+    float textureHeight_ = 0.0f;
     std::optional<SDL_Rect> clip_;
     std::vector<SDL_Vertex> vertices_;
     int drawCalls_ = 0;

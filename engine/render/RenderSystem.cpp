@@ -59,7 +59,7 @@ glm::mat4 RenderSystem::ScreenToTargetPixels() {
 
 void RenderSystem::DrawFrame() {
     SDL_Renderer* renderer = Graphics::Renderer();
-    if (!renderer) return;
+    if (!renderer || !enabled_) return;
     const Camera* camera = Camera::Main();
     const Color clear = camera ? camera->backgroundColor : Color{0.0f, 0.0f, 0.0f, 1.0f};
     SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(clear.r * 255), static_cast<Uint8>(clear.g * 255),

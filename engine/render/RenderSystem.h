@@ -18,6 +18,9 @@ class RenderSystem {
     static void AddPass(int order, Pass pass);
 
     static void DrawFrame();
+    // Frames are drawn only while enabled (headless runs draw just the frame they save).
+    static void SetEnabled(bool enabled) { enabled_ = enabled; }
+    static bool Enabled() { return enabled_; }
     // Draw calls of the last frame drawn.
     static int LastDrawCalls() { return lastDrawCalls_; }
 
@@ -26,6 +29,7 @@ class RenderSystem {
 
   private:
     static inline int lastDrawCalls_ = 0;
+    static inline bool enabled_ = true;
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ TB_REGISTER(Text, Graphic) {
     r.Field("alignment", &Text::alignment);
     r.Field("horizontalOverflow", &Text::horizontalOverflow);
     r.Field("font", &Text::font);
+    r.Method("SetText", &Text::SetText);
 }
 
 Text::Text() = default;

@@ -28,6 +28,9 @@ class Text : public Graphic, private RendererResource {
     // Resource path of a font file (.ttf, .ttc, .otf); empty for the default CJK font.
     std::string font;
 
+    // For calls from data (a button that changes a label).
+    void SetText(std::string value) { text = std::move(value); }
+
     // How many times this label was rasterised (caching checks).
     int RasterCount() const { return rasterCount_; }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "TestPictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -7,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/SdlHandles.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -157,6 +163,37 @@ TEST_F(SpriteDrawing, DisabledAndInactiveSpritesAreNotDrawn) {
     red->GetGameObject()->SetActive(true);
     world.Step();
     EXPECT_TRUE(IsRed(PixelAt({50, 50})));
+}
+
+}  // namespace
+
+namespace {
+
+// A full-screen picture from a large atlas once overflowed the software renderer's sums and
+// crashed it; big textured triangles are now split before drawing.
+TEST(LargeSprites, FullScreenBackdropFromABigAtlasIsDrawnWhole) {
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir / "Sprites");
+    engine::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 2048, 2048, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(picture.get(), nullptr, SDL_MapRGBA(picture->format, 0, 200, 0, 255));
+    IMG_SavePNG(picture.get(), (dir / "Sprites/Big.png").string().c_str());
+    std::ofstream(dir / "Sprites/Big.atlas.json")
+        << R"({"image": "Big.png", "sprites": [{"name": "bg", "x": 900, "y": 100, "w": 1080, "h": 1920}]})";
+
+    testing_support::TestWorld world{dir.Path()};
+    engine::Platform::SetScreenSize(1080, 1920);
+    ASSERT_TRUE(engine::Graphics::CreateTarget(1080, 1920));
+    auto* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+    eye->AddComponent<engine::Camera>()->orthographicSize = 9.6f;
+    engine::GameObject::Create("Backdrop")->AddComponent<engine::SpriteRenderer>()->sprite =
+        engine::Resources::Load<engine::SpriteAtlas>("Sprites/Big")->Find("bg");
+    world.Step();
+    for (const Vector2 at :
+         {Vector2(2, 2), Vector2(1077, 2), Vector2(540, 960), Vector2(2, 1917), Vector2(1077, 1917)})
+        EXPECT_EQ(PixelAt(at).g, 200) << at.x << "," << at.y;
+    engine::Graphics::DestroyTarget();
 }
 
 }  // namespace

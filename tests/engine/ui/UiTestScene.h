@@ -26,7 +26,7 @@ struct SceneOptions {
     engine::Vector2 reference{1080.0f, 1920.0f};
     float match = 1.0f;
     // The shipped assets when empty.
-    std::filesystem::path assetRoot;
+    std::filesystem::path assetRoot{};
 };
 
 class UiTestScene {
