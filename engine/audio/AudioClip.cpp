@@ -20,13 +20,18 @@ std::uint32_t NextClipId() {
     return next++;
 }
 
+struct StreamCloser {
+    void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
+
 // SDL decodes WAV without an audio device; the length follows from the decoded size.
 bool WavLength(const std::vector<unsigned char>& bytes, float& length) {
     SDL_AudioSpec spec;
     Uint8* samples = nullptr;
     Uint32 size = 0;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!SDL_LoadWAV_RW(stream, 1, &spec, &samples, &size)) return false;
+    const std::unique_ptr<SDL_RWops, StreamCloser> stream(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!stream || !SDL_LoadWAV_RW(stream.get(), 0, &spec, &samples, &size)) return false;
     SDL_FreeWAV(samples);
     const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
     if (spec.freq <= 0 || frameBytes <= 0) return false;

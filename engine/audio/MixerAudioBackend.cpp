@@ -4,12 +4,18 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
+
+// Closed by us whatever the decoder did: SDL_mixer leaves it open on some failures.
+struct StreamCloser {
+    void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
@@ -53,7 +59,9 @@ Mix_Chunk* MixerAudioBackend::ChunkOf(const AudioClip& clip) {
     auto it = chunks_.find(clip.Id());
     if (it != chunks_.end()) return it->second.get();
     const auto& bytes = clip.Bytes();
-    ChunkPtr chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    const std::unique_ptr<SDL_RWops, StreamCloser> stream(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    ChunkPtr chunk(stream ? Mix_LoadWAV_RW(stream.get(), 0) : nullptr);
     if (!chunk) Log::Error("Audio clip " + clip.Path() + ": cannot be decoded (" + Mix_GetError() + ")");
     return chunks_.emplace(clip.Id(), std::move(chunk)).first->second.get();
 }
