@@ -6,7 +6,6 @@
 
 #include "commands/PTextureMgr.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -19,8 +18,10 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "flow/Flowchart.h"
+#include "flow/MusicManager.h"
 #include "flow/Variable.h"
 #include "game/JieSuan_Panel.h"
 #include "game/LevelEvent.h"
@@ -243,7 +244,7 @@ void GameFacade::RunTestModeSetUp() {
     mLevelSystem->CurrLevel_Go = placed;
     Level* level = mLevelSystem->FindLevelbyName(placed->Name());
     if (mLevelSystem->CurrLevel()) mLevelSystem->SetCurrLevel(level);
-    if (topPanel_ && topPanel_->LMove_Bt) topPanel_->LMove_Bt->SetActive(false);
+    if (topPanel_ && topPanel_->LMove_Bt) topPanel_->LMove_Bt->GetGameObject()->SetActive(false);
     if (level) SetLevelInitData(*level);
 }
 
@@ -265,7 +266,7 @@ void GameFacade::LoadLevel(Level* level) {
     if (!mLevelSystem || !level) return;
     if (const Level* current = mLevelSystem->CurrLevel()) lastLevelId = current->Id;
     if (!level->UnLock) return;
-    // FLOW: stop music.
+    flow::MusicManager::Instance().StopMusic();
     UIManager& ui = UIManager::Instance();
     ui.PopAllPanel();
     for (UIPanelType type : kInLevelPanels) ui.PushPanel(type);
@@ -332,8 +333,10 @@ void GameFacade::SetCommonCamareMovePos() {
 }
 
 void GameFacade::SetLevelInitData(const Level& level) {
-    engine::GameObject* rightButton = topPanel_ ? topPanel_->RMove_Bt.Get() : nullptr;
-    engine::GameObject* leftButton = topPanel_ ? topPanel_->LMove_Bt.Get() : nullptr;
+    engine::Button* right = topPanel_ ? topPanel_->RMove_Bt.Get() : nullptr;
+    engine::Button* left = topPanel_ ? topPanel_->LMove_Bt.Get() : nullptr;
+    engine::GameObject* rightButton = right ? right->GetGameObject() : nullptr;
+    engine::GameObject* leftButton = left ? left->GetGameObject() : nullptr;
     if (rightButton) rightButton->SetActive(false);
     if (leftButton) leftButton->SetActive(false);
 
@@ -542,7 +545,7 @@ void GameFacade::PlaySound(const std::string& resourcePath) {
         engine::Log::Error("no sound at " + resourcePath);
         return;
     }
-    engine::Audio::PlayOneShot(clip, DataVolume());  // FLOW music manager
+    flow::MusicManager::PlaySound(clip, DataVolume());
 }
 
 void GameFacade::ShowJieSuan_PanelInfo(std::string res) {
@@ -570,7 +573,7 @@ engine::Routine GameFacade::JieSuanRoutine(std::string res) {
     co_await engine::WaitForSeconds{kSettlementDelay};
 
     RemoveLevelGo();
-    // FLOW stop music
+    flow::MusicManager::Instance().StopMusic();
     if (outcome == "lose")
         isLose = true;
     else if (outcome == "win")
@@ -601,9 +604,6 @@ engine::Routine GameFacade::JieSuanRoutine(std::string res) {
     auto showBanner = [&](const char* name) {
         if (banner && textures) banner->sprite = textures->LoadAtlasSprite(kBannerAtlas, name);
     };
-    auto setButton = [](const engine::Ref<engine::GameObject>& button, bool shown) {
-        if (button) button->SetActive(shown);
-    };
 
     Level* level = GetCurrLevel();
     if (isLose) {
@@ -613,7 +613,7 @@ engine::Routine GameFacade::JieSuanRoutine(std::string res) {
             showPicture(picture);
         showBanner(chinese ? "yxsb_gameover_zh" : "yxsb_gameover_en");
         PlaySound("Audios/lose");
-        if (panel) setButton(panel->NextStage_Bt, false);
+        if (panel) JieSuan_Panel::SetButtonShown(panel->NextStage_Bt, false);
     } else {
         if (level) EXAnalysis::CustomEvent("解锁关卡 " + std::to_string(level->Id));
         if (mode == "null") {
@@ -628,13 +628,13 @@ engine::Routine GameFacade::JieSuanRoutine(std::string res) {
         showBanner(chinese ? "yxcg_clear_zh" : "yxcg_clear_en");
         PlaySound("Audios/win");
         if (level && !level->UsedUnLockNewLv) UpdateLevelInfo2(*level);
-        if (panel) setButton(panel->NextStage_Bt, true);
+        if (panel) JieSuan_Panel::SetButtonShown(panel->NextStage_Bt, true);
     }
     if (result) result->SetNativeSize();
     if (banner) banner->SetNativeSize();
     if (panel) {
-        setButton(panel->ResetLevel_Bt, true);
-        setButton(panel->ZhuYe_Bt, true);
+        JieSuan_Panel::SetButtonShown(panel->ResetLevel_Bt, true);
+        JieSuan_Panel::SetButtonShown(panel->ZhuYe_Bt, true);
     }
     ShowInterstitialAd();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/reflect/Register.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -20,15 +21,19 @@ void JieSuan_Panel::OnExit() {
     if (engine::Animator* animator = ResultAnimator()) animator->SetEnabled(false);
 }
 
+void JieSuan_Panel::SetButtonShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) button->GetGameObject()->SetActive(shown);
+}
+
 engine::Animator* JieSuan_Panel::ResultAnimator() const {
     return Result_Img2 ? Result_Img2->GetComponent<engine::Animator>() : nullptr;
 }
 
 void JieSuan_Panel::ShowLevel30Bt(int id) {
     if (id != 30) return;
-    if (NextStage_Bt) NextStage_Bt->SetActive(true);
-    if (ZhuYe_Bt) ZhuYe_Bt->SetActive(false);
-    if (ResetLevel_Bt) ResetLevel_Bt->SetActive(false);
+    SetButtonShown(NextStage_Bt, true);
+    SetButtonShown(ZhuYe_Bt, false);
+    SetButtonShown(ResetLevel_Bt, false);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Animator;
+class Button;
 class Image;
 }  // namespace engine
 
@@ -19,15 +20,17 @@ class JieSuan_Panel : public BasePanel {
     engine::Ref<engine::Image> Result_Img1;
     // The result picture; its object also carries the result animator.
     engine::Ref<engine::Image> Result_Img2;
-    engine::Ref<engine::GameObject> NextStage_Bt;
-    engine::Ref<engine::GameObject> ZhuYe_Bt;
-    engine::Ref<engine::GameObject> ResetLevel_Bt;
+    engine::Ref<engine::Button> NextStage_Bt;
+    engine::Ref<engine::Button> ZhuYe_Bt;
+    engine::Ref<engine::Button> ResetLevel_Bt;
 
     void OnEnter() override { ShowByCanvasGroup(); }
     void OnExit() override;
 
     // Level 30 ends the game: only the next button is offered.
     void ShowLevel30Bt(int id);
+    // Shows or hides one of the three buttons.
+    static void SetButtonShown(const engine::Ref<engine::Button>& button, bool shown);
     // The animator on the result picture's object, or null.
     engine::Animator* ResultAnimator() const;
 };

@@ -8,6 +8,7 @@
 #include "ui/BasePanel.h"
 
 namespace engine {
+class Button;
 class Image;
 class Text;
 }  // namespace engine
@@ -17,8 +18,8 @@ namespace game {
 class Top_Panel : public BasePanel {
     TB_COMPONENT(Top_Panel)
   public:
-    engine::Ref<engine::GameObject> RMove_Bt;
-    engine::Ref<engine::GameObject> LMove_Bt;
+    engine::Ref<engine::Button> RMove_Bt;
+    engine::Ref<engine::Button> LMove_Bt;
     // The clock picture of timed levels and its hand.
     engine::Ref<engine::Image> Zhong_Img;
     engine::Ref<engine::Image> Zhen_Img;

@@ -3,15 +3,19 @@
 #include "FacadeFixture.h"
 #include "RecordingPanel.h"
 #include "TestComponents.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/resources/Resources.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/Flowchart.h"
+#include "flow/MusicManager.h"
 #include "game/GameFacade.h"
 #include "game/LevelEvent.h"
 #include "game/LevelSystem.h"
@@ -171,8 +175,8 @@ TEST_P(LevelLayout, PlacesTheCameraAndShowsTheMoveButtons) {
     const Vector3 elsewhere{9.0f, 9.0f, -10.0f};
     engine::Camera::Main()->GetTransform()->SetPosition(elsewhere);
     game::Top_Panel& top = *game.Facade().TopPanel();
-    top.LMove_Bt->SetActive(true);
-    top.RMove_Bt->SetActive(true);
+    top.LMove_Bt->GetGameObject()->SetActive(true);
+    top.RMove_Bt->GetGameObject()->SetActive(true);
 
     Level level;
     level.Id = 7;
@@ -181,8 +185,8 @@ TEST_P(LevelLayout, PlacesTheCameraAndShowsTheMoveButtons) {
     game.Facade().SetLevelInitData(level);
 
     ExpectNear(CameraPosition(), c.moves ? c.camera : elsewhere);
-    EXPECT_EQ(top.LMove_Bt->ActiveSelf(), c.left);
-    EXPECT_EQ(top.RMove_Bt->ActiveSelf(), c.right);
+    EXPECT_EQ(top.LMove_Bt->GetGameObject()->ActiveSelf(), c.left);
+    EXPECT_EQ(top.RMove_Bt->GetGameObject()->ActiveSelf(), c.right);
     EXPECT_EQ(game.Data().GetIntegerVariable("CurrScreenType"), c.sizeType);
     EXPECT_EQ(game.Data().GetIntegerVariable("CurrScreen"), c.initScreen);
 }
@@ -252,9 +256,11 @@ TEST(FacadeLoadLevel, FirstLoadShowsTheLevelTheInLevelPanelsAndTheTutorialOnce) 
     FacadeFixture game;
     game.LoadAndStart();
     game.Facade().ShowZzScence();
+    flow::MusicManager::Instance().PlayMusic(engine::Resources::Load<engine::AudioClip>("Audios/bg"));
     game.Facade().LoadLevel(&game.LevelAt(0));
 
     EXPECT_TRUE(game.Active("Alpha"));
+    EXPECT_FALSE(flow::MusicManager::Instance().IsMusicPlaying());
     EXPECT_EQ(game.StackNames(),
               (Names{"ItemInventoryTab_Panel", "AD_Panel", "Top_Panel", "XinShouJiaoCheng_Panel"}));
     EXPECT_EQ(SettingsStore::GetInt("_FirstEnterLevel"), 1);

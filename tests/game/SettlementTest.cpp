@@ -4,11 +4,15 @@
 
 #include "FacadeFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/settings/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "flow/MusicManager.h"
 #include "game/GameFacade.h"
 #include "game/JieSuan_Panel.h"
 #include "game/LevelEvent.h"
@@ -42,20 +46,24 @@ class Settlement : public ::testing::Test {
     }
     game::JieSuan_Panel& Panel() { return *game.Facade().jieSuanPanel(); }
     std::string CatalogueFile() { return game_test::ReadRaw(game.world.DataDir() / "Level.json"); }
-    bool Shown(const engine::Ref<engine::GameObject>& button) { return button->ActiveSelf(); }
+    bool Shown(const engine::Ref<engine::Button>& button) { return button->GetGameObject()->ActiveSelf(); }
 
     FacadeFixture game;
 };
 
 TEST_F(Settlement, FreezesPlayUnderTheMasksForOneAndAHalfSeconds) {
+    flow::MusicManager& music = flow::MusicManager::Instance();
+    music.PlayMusic(engine::Resources::Load<engine::AudioClip>("Audios/bg"));
     game.Facade().ShowJieSuan_PanelInfo("win-door_open-null");
     EXPECT_TRUE(game.Active("ZZ"));
     EXPECT_TRUE(game.Active("UiZZ"));
     game.world.StepSeconds(1.4f);
     EXPECT_TRUE(game.Active("Alpha"));
+    EXPECT_TRUE(music.IsMusicPlaying());
     EXPECT_EQ(game.StackNames().back(), "Top_Panel");
     game.world.StepSeconds(0.15f);
     EXPECT_FALSE(game.Active("Alpha"));
+    EXPECT_FALSE(music.IsMusicPlaying());
     EXPECT_EQ(game.StackNames(), (Names{"ItemInventoryTab_Panel", "AD_Panel", "JieSuan_Panel"}));
 }
 
@@ -196,14 +204,14 @@ TEST(SettlementPanel, Level30OffersOnlyTheNextButton) {
     FacadeFixture game;
     game.LoadAndStart();
     game::JieSuan_Panel& panel = *game.Facade().jieSuanPanel();
-    panel.ZhuYe_Bt->SetActive(true);
-    panel.ResetLevel_Bt->SetActive(true);
+    panel.ZhuYe_Bt->GetGameObject()->SetActive(true);
+    panel.ResetLevel_Bt->GetGameObject()->SetActive(true);
     panel.ShowLevel30Bt(29);
-    EXPECT_TRUE(panel.ZhuYe_Bt->ActiveSelf());
+    EXPECT_TRUE(panel.ZhuYe_Bt->GetGameObject()->ActiveSelf());
     panel.ShowLevel30Bt(30);
-    EXPECT_TRUE(panel.NextStage_Bt->ActiveSelf());
-    EXPECT_FALSE(panel.ZhuYe_Bt->ActiveSelf());
-    EXPECT_FALSE(panel.ResetLevel_Bt->ActiveSelf());
+    EXPECT_TRUE(panel.NextStage_Bt->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel.ZhuYe_Bt->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel.ResetLevel_Bt->GetGameObject()->ActiveSelf());
 }
 
 }  // namespace
