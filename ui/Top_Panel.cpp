@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tween/Tween.h"
 
 namespace game {
 
@@ -14,8 +15,10 @@ TB_REGISTER(Top_Panel, BasePanel) {
     r.Field("LMove_Bt", &Top_Panel::LMove_Bt);
     r.Field("Zhong_Img", &Top_Panel::Zhong_Img);
     r.Field("Zhen_Img", &Top_Panel::Zhen_Img);
+    r.Field("TiShi_Bt", &Top_Panel::TiShi_Bt);
     r.Field("LevelNum_Text", &Top_Panel::LevelNum_Text);
     r.Method("ShowZhong_Img", &Top_Panel::ShowZhong_Img);
+    r.Method("ShowLevelNum_Text", &Top_Panel::ShowLevelNum_Text);
 }
 
 std::string Top_Panel::LevelNumLabel(const std::string& language, const std::string& s) {
@@ -27,7 +30,10 @@ std::string Top_Panel::LevelNumLabel(const std::string& language, const std::str
 }
 
 void Top_Panel::ShowZhong_Img() {
-    if (Zhen_Img) Zhen_Img->GetTransform()->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    if (Zhen_Img) {
+        tween::Stop(Zhen_Img->GetGameObject());
+        Zhen_Img->GetTransform()->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    }
     if (Zhong_Img) Zhong_Img->GetGameObject()->SetActive(true);
     if (LevelNum_Text) LevelNum_Text->GetGameObject()->SetActive(false);
 }

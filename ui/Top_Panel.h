@@ -22,13 +22,16 @@ class Top_Panel : public BasePanel {
     engine::Ref<engine::Button> LMove_Bt;
     // The clock picture of timed levels and its hand.
     engine::Ref<engine::Image> Zhong_Img;
+    // Scene data may start tweens on the hand; the top bar stops them.
     engine::Ref<engine::Image> Zhen_Img;
+    // The hint button's image; its click is bound in the scene.
+    engine::Ref<engine::Image> TiShi_Bt;
     engine::Ref<engine::Text> LevelNum_Text;
 
     void OnEnter() override { ShowByCanvasGroup(); }
     void OnExit() override { HideByCanvasGroup(); }
 
-    // Shows the clock instead of the level number.
+    // Shows the clock, its hand back at twelve and still, instead of the level number.
     void ShowZhong_Img();
     // Shows the level number `s` in the device's language.
     void ShowLevelNum_Text(const std::string& s);
