@@ -3,11 +3,25 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Register.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/GameFacade.h"
+#include "game/Level.h"
+#include "game/Level_Panel.h"
+#include "tween/Tween.h"
 
 namespace game {
 
-TB_REGISTER(LevelEvent, engine::Component) {}
+TB_REGISTER(LevelEvent, engine::Component) {
+    r.Field("click_Bt", &LevelEvent::click_Bt);
+    r.Method("OnClickLevelBt", &LevelEvent::OnClickLevelBt);
+}
+
+namespace {
+
+constexpr float kPulseTime = 0.3f;
+
+}  // namespace
 
 void LevelEvent::ResolveParts() {
     if (resolved_) return;
@@ -22,6 +36,63 @@ void LevelEvent::ResolveParts() {
     pass_Img = transform->GetChild(1)->GetGameObject();
     lock_Img = transform->GetChild(2)->GetGameObject();
     qcPoint = transform->GetChild(3);
+}
+
+void LevelEvent::Start() {
+    if (engine::Button* button = GetComponent<engine::Button>()) {
+        engine::Ref<LevelEvent> self(this);
+        button->onClick.AddListener([self](const engine::Arg&) {
+            if (LevelEvent* levelEvent = self.Get()) levelEvent->OnClickLevelBt();
+        });
+    } else {
+        engine::Log::Error("level button " + Name() + " has no Button to tap");
+    }
+    scaleAni = {1.05f, 1.05f, 1.0f};
+}
+
+void LevelEvent::OnClickLevelBt() {
+    if (!level || !level->UnLock) return;
+    GameFacade* facade = GameFacade::Instance();
+    if (!facade) return;
+    // Copied: loading a level may rebuild the system's list.
+    const std::vector<engine::Ref<LevelEvent>> buttons = facade->GetlevelGoList();
+    for (const engine::Ref<LevelEvent>& ref : buttons) {
+        LevelEvent* button = ref.Get();
+        if (!button) continue;
+        if (button->firstClick) {
+            if (button == this) {
+                Select();
+                firstClick = false;
+            }
+            continue;
+        }
+        // The selected button ends the walk.
+        if (button == this) {
+            StopPulse();
+            facade->LoadLevel(level);
+            firstClick = true;
+        } else {
+            button->StopPulse();
+            button->firstClick = true;
+            Select();
+            firstClick = false;
+        }
+        break;
+    }
+}
+
+void LevelEvent::Select() {
+    tween::ScaleTo(GetGameObject(), {.scale = scaleAni,
+                                     .time = kPulseTime,
+                                     .easeType = tween::Ease::Linear,
+                                     .loopType = tween::Loop::PingPong});
+    if (GameFacade* facade = GameFacade::Instance())
+        if (Level_Panel* panel = facade->LevelPanel()) panel->SetXzgq_QcPos(qcPoint.Get());
+}
+
+void LevelEvent::StopPulse() {
+    tween::Stop(GetGameObject());
+    GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 
 }  // namespace game
