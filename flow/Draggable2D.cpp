@@ -45,14 +45,14 @@ void Draggable2D::BeginDrag() {
     delta = world - position;
     delta.z = 0.0f;
     startingPosition = position;
-    PrepareDrag();
+    BeforeDragStarted();
     EventDispatcher::Instance().Raise(DragStartedEvent{this});
 }
 
 void Draggable2D::StepDrag() {
     if (!dragEnabled) return;
     const engine::Vector3 pointer = engine::Input::MousePosition();
-    const engine::Vector2 screen = DragPointer({pointer.x, pointer.y});
+    const engine::Vector2 screen = BeforeDragStep({pointer.x, pointer.y});
     const engine::Vector3 current = GetTransform()->Position();
     engine::Vector3 world;
     if (!PointerToWorld(screen, world)) return;

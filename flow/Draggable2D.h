@@ -81,10 +81,12 @@ class Draggable2D : public engine::Component,
     void LateUpdate() override;
 
   protected:
-    // After the starting position and offset are taken, before drag started is raised.
-    virtual void PrepareDrag() {}
-    // The pointer position (screen pixels) a drag step follows; by default the pointer's own.
-    virtual engine::Vector2 DragPointer(engine::Vector2 pointer) { return pointer; }
+    // In BeginDrag, after the starting position and offset are taken, before drag started is
+    // raised.
+    virtual void BeforeDragStarted() {}
+    // At the start of each drag step (dragging enabled): returns the pointer position (screen
+    // pixels) the step follows; by default the pointer's own.
+    virtual engine::Vector2 BeforeDragStep(engine::Vector2 pointer) { return pointer; }
     // A drag ended without a completed drop and returnOnCancelled is set: by default the
     // object tweens back to the starting position.
     virtual void ReturnAfterCancel();

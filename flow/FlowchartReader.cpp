@@ -50,21 +50,22 @@ void CheckKeys(const json& entry, std::initializer_list<std::string_view> allowe
         if (!KeyIn(key, allowed)) context.Error(std::string("unknown key \"") + key + "\" in " + what);
 }
 
-// A new component of the entry's "type" on the flowchart's object, which must be a `base`.
-engine::Component* Create(Flowchart& flowchart, const json& entry, const char* base,
-                          engine::LoadContext& context) {
+// A new component of the entry's "type" on the flowchart's object, which must be a `base`
+// (named `what`, with its article in `aWhat`, in messages).
+engine::Component* Create(Flowchart& flowchart, const json& entry, const char* base, const char* what,
+                          const char* aWhat, engine::LoadContext& context) {
     if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-        context.Error(std::string("a ") + base + " entry needs a \"type\" string");
+        context.Error(std::string(aWhat) + " needs a \"type\" string");
         return nullptr;
     }
     const std::string typeName = entry["type"].get<std::string>();
     const engine::TypeInfo* type = engine::TypeRegistry::Find(typeName);
     if (!type) {
-        context.Error("unknown " + std::string(base) + " type \"" + typeName + "\"");
+        context.Error("unknown " + std::string(what) + " type \"" + typeName + "\"");
         return nullptr;
     }
     if (!type->IsA(base)) {
-        context.Error("\"" + typeName + "\" is not a " + base);
+        context.Error("\"" + typeName + "\" is not " + aWhat);
         return nullptr;
     }
     if (!type->create) {
@@ -130,7 +131,8 @@ void FlowchartReader::ReadBlock(Flowchart& flowchart, const json& entry, const s
         handlerEntry != entry.end() && !handlerEntry->is_null()) {
         const std::string typeName = handlerEntry->value("type", std::string());
         context.SetPlace(blockPlace + ": event handler (" + typeName + ")");
-        if (engine::Component* handler = Create(flowchart, *handlerEntry, "EventHandler", context)) {
+        if (engine::Component* handler = Create(flowchart, *handlerEntry, "EventHandler", "event handler",
+                                                "an event handler", context)) {
             block->Attach(static_cast<EventHandler*>(handler));
             FlowchartReader::ReadFields(*handler, *handlerEntry, context);
         }
@@ -145,7 +147,8 @@ void FlowchartReader::ReadBlock(Flowchart& flowchart, const json& entry, const s
         const std::string typeName =
             commandEntry.is_object() ? commandEntry.value("type", std::string()) : std::string();
         context.SetPlace(blockPlace + ": command " + std::to_string(i) + " (" + typeName + ")");
-        engine::Component* command = Create(flowchart, commandEntry, "Command", context);
+        engine::Component* command =
+            Create(flowchart, commandEntry, "Command", "command", "a command", context);
         if (!command) continue;
         block->Append(static_cast<Command*>(command));
         FlowchartReader::ReadFields(*command, commandEntry, context);
