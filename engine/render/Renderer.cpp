@@ -33,11 +33,28 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::SortForDrawing(std::vector<Renderer*>& renderers) {
-    std::stable_sort(renderers.begin(), renderers.end(), [](const Renderer* a, const Renderer* b) {
-        if (a->sortingLayerID != b->sortingLayerID) return a->sortingLayerID < b->sortingLayerID;
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->GetTransform()->Position().z > b->GetTransform()->Position().z;
+    struct Entry {
+        int layer;
+        int order;
+        float z;
+        std::size_t index;
+        Renderer* renderer;
+    };
+    // Keys computed once per renderer (a world z walks the hierarchy); equal keys keep their
+    // order, without the temporary buffer a stable sort would allocate every frame.
+    static std::vector<Entry> entries;
+    entries.clear();
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        Renderer* r = renderers[i];
+        entries.push_back({r->sortingLayerID, r->sortingOrder, r->GetTransform()->Position().z, i, r});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.index < b.index;
     });
+    for (std::size_t i = 0; i < entries.size(); ++i) renderers[i] = entries[i].renderer;
 }
 
 }  // namespace engine

@@ -45,15 +45,19 @@ void Text::ReleaseRendererCopies() {
     texture_.reset();
 }
 
-bool Text::UpdateRaster(const RasterKey& key) {
-    if (rasterValid_ && key == rasterKey_) return raster_ != nullptr;
-    rasterKey_ = key;
+bool Text::UpdateRaster(int pixelSize, int wrapWidth) {
+    // Compared in place: building a key every frame would copy the text.
+    const bool same = rasterValid_ && rasterKey_.pixelSize == pixelSize &&
+                      rasterKey_.wrapWidth == wrapWidth && rasterKey_.alignment == alignment &&
+                      rasterKey_.text == text && rasterKey_.font == font;
+    if (same) return raster_ != nullptr;
+    rasterKey_ = {text, font, pixelSize, wrapWidth, alignment};
     rasterValid_ = true;
     texture_.reset();
     raster_.reset();
-    Font* face = FontFor(key.font);
-    if (!face || key.text.empty()) return false;
-    raster_ = face->Render(key.text, key.pixelSize, key.wrapWidth, LineAlign(key.alignment));
+    Font* face = FontFor(font);
+    if (!face || text.empty()) return false;
+    raster_ = face->Render(text, pixelSize, wrapWidth, LineAlign(alignment));
     ++rasterCount_;
     return raster_ != nullptr;
 }
@@ -62,15 +66,11 @@ void Text::PopulateMesh(std::vector<UIVertex>& triangles, float pixelsPerUnit) {
     if (pixelsPerUnit <= 0.0f) return;
     const RectTransform* rect = GetRectTransform();
     const Rect area = rect->GetRect();
-    RasterKey key;
-    key.text = text;
-    key.font = font;
-    key.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
-    key.wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap
-                        ? std::max(1, static_cast<int>(std::floor(area.width * pixelsPerUnit)))
-                        : 0;
-    key.alignment = alignment;
-    if (!UpdateRaster(key)) return;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit)));
+    const int wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap
+                              ? std::max(1, static_cast<int>(std::floor(area.width * pixelsPerUnit)))
+                              : 0;
+    if (!UpdateRaster(pixelSize, wrapWidth)) return;
 
     const Vector2 size = Vector2(raster_->w, raster_->h) / pixelsPerUnit;
     const float fx = HorizontalFraction(alignment), fy = VerticalFraction(alignment);

@@ -45,12 +45,11 @@ class Text : public Graphic, private RendererResource {
         int pixelSize = 0;
         int wrapWidth = 0;
         TextAnchor alignment = TextAnchor::UpperLeft;
-        bool operator==(const RasterKey&) const = default;
     };
 
     void ReleaseRendererCopies() override;
-    // Rasterises when the key changed; false when there is nothing to show.
-    bool UpdateRaster(const RasterKey& key);
+    // Rasterises when anything the picture depends on changed; false when there is nothing to show.
+    bool UpdateRaster(int pixelSize, int wrapWidth);
 
     RasterKey rasterKey_;
     bool rasterValid_ = false;

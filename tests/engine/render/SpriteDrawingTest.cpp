@@ -170,8 +170,8 @@ TEST_F(SpriteDrawing, DisabledAndInactiveSpritesAreNotDrawn) {
 namespace {
 
 // A full-screen picture from a large atlas once overflowed the software renderer's sums and
-// crashed it; big textured triangles are now split before drawing.
-TEST(LargeSprites, FullScreenBackdropFromABigAtlasIsDrawnWhole) {
+// crashed it. Square quads are blitted; turned ones are drawn as triangles, split when big.
+TEST(LargeSprites, FullScreenBackdropFromABigAtlasIsDrawnWholeSquareOrTurned) {
     testing_support::TempDir dir;
     std::filesystem::create_directories(dir / "Sprites");
     engine::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 2048, 2048, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -187,11 +187,18 @@ TEST(LargeSprites, FullScreenBackdropFromABigAtlasIsDrawnWhole) {
     eye->SetTag("MainCamera");
     eye->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
     eye->AddComponent<engine::Camera>()->orthographicSize = 9.6f;
-    engine::GameObject::Create("Backdrop")->AddComponent<engine::SpriteRenderer>()->sprite =
+    auto* backdrop = engine::GameObject::Create("Backdrop");
+    backdrop->AddComponent<engine::SpriteRenderer>()->sprite =
         engine::Resources::Load<engine::SpriteAtlas>("Sprites/Big")->Find("bg");
     world.Step();
     for (const Vector2 at :
          {Vector2(2, 2), Vector2(1077, 2), Vector2(540, 960), Vector2(2, 1917), Vector2(1077, 1917)})
+        EXPECT_EQ(PixelAt(at).g, 200) << at.x << "," << at.y;
+
+    backdrop->GetTransform()->SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+    backdrop->GetTransform()->SetLocalScale({2.0f, 2.0f, 1.0f});
+    world.Step();
+    for (const Vector2 at : {Vector2(540, 960), Vector2(300, 600), Vector2(800, 1400)})
         EXPECT_EQ(PixelAt(at).g, 200) << at.x << "," << at.y;
     engine::Graphics::DestroyTarget();
 }
