@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/Application.h"
+#include "app/script/GameRun.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -34,5 +34,5 @@ int main(int argc, char** argv) {
         std::fputs(engine::CommandLineUsage().c_str(), stdout);
         return 0;
     }
-    return engine::Application::Run(line.options, LoadFirstScene);
+    return game::GameRun::Run(line.options, LoadFirstScene);
 }

@@ -1,0 +1,47 @@
+#include "app/script/GameRun.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/script/PlayScript.h"
+#include "app/script/PlayScriptRunner.h"
+#include "app/script/TestLevel.h"
+
+namespace game {
+
+int GameRun::Run(const engine::LaunchOptions& options, const engine::Application::SceneLoad& loadFirstScene) {
+    std::unique_ptr<PlayScriptRunner> runner;
+    if (!options.playScript.empty()) {
+        std::string error;
+        std::optional<PlayScript> script = LoadPlayScript(options.playScript, error);
+        if (!script) {
+            std::fprintf(stderr, "trickbox: malformed play script: %s\n", error.c_str());
+            return kExitMalformed;
+        }
+        runner = std::make_unique<PlayScriptRunner>(std::move(*script));
+    }
+
+    bool playing = false;
+    const auto load = [&]() {
+        // Presets go in before the scene starts, as if an earlier run had left them.
+        if (runner && !runner->Prepare()) {
+            std::fprintf(stderr, "trickbox: %s\n", runner->Failure().c_str());
+            return false;
+        }
+        if (!loadFirstScene()) return false;
+        if (!options.testLevel.empty() && !PlaceTestLevel(options.testLevel)) return false;
+        if (runner) runner->Start();
+        playing = runner != nullptr;
+        return true;
+    };
+    const int code = engine::Application::Run(options, load);
+    if (!playing) return code;
+
+    const std::string report = runner->Report();
+    std::fprintf(runner->ExitCode() == PlayScriptRunner::kExitPassed ? stdout : stderr, "%s\n",
+                 report.c_str());
+    return code != 0 ? code : runner->ExitCode();
+}
+
+}  // namespace game

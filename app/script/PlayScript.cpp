@@ -1,0 +1,287 @@
+#include "app/script/PlayScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+#include "engine/io/Files.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+// A fault in the script; caught where the file and the step are known.
+struct Malformed {
+    std::string message;
+};
+
+[[noreturn]] void Fail(std::string message) {
+    throw Malformed{std::move(message)};
+}
+
+void OnlyKeys(const json& object, std::initializer_list<std::string_view> allowed, std::string_view what) {
+    for (const auto& [key, value] : object.items()) {
+        bool known = false;
+        for (std::string_view name : allowed) known = known || key == name;
+        if (!known) Fail("unknown key \"" + key + "\" in " + std::string(what));
+    }
+}
+
+const json& Required(const json& object, const char* key, std::string_view what) {
+    auto found = object.find(key);
+    if (found == object.end()) Fail(std::string(what) + " needs \"" + key + "\"");
+    return *found;
+}
+
+std::string String(const json& value, std::string_view what) {
+    if (!value.is_string() || value.get<std::string>().empty())
+        Fail(std::string(what) + " must be a non-empty string");
+    return value.get<std::string>();
+}
+
+float Seconds(const json& value, std::string_view what) {
+    if (!value.is_number()) Fail(std::string(what) + " must be a number of seconds");
+    const double seconds = value.get<double>();
+    if (!std::isfinite(seconds) || seconds < 0.0) Fail(std::string(what) + " must not be negative");
+    return static_cast<float>(seconds);
+}
+
+ScriptTarget Target(const json& value, std::string_view what) {
+    ScriptTarget target;
+    if (value.is_string()) {
+        target.object = String(value, what);
+    } else if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
+        target.point = {value[0].get<float>(), value[1].get<float>()};
+    } else {
+        Fail(std::string(what) + " must be an object name or a screen point [x, y]");
+    }
+    return target;
+}
+
+std::string FileName(const json& value, std::string_view what) {
+    std::string name = String(value, what);
+    if (!IsPlainRelativePath(name))
+        Fail(std::string(what) + " \"" + name + "\" must be a relative path inside the data directory");
+    return name;
+}
+
+ExpectStep ObjectExpectation(const json& body) {
+    ExpectStep step;
+    step.subject = String(body["object"], "\"object\"");
+    int checks = 0;
+    for (auto [key, kind] :
+         {std::pair{"active", ExpectKind::Active}, std::pair{"sprite", ExpectKind::Sprite},
+          std::pair{"text", ExpectKind::Text}, std::pair{"position", ExpectKind::Position}}) {
+        if (!body.contains(key)) continue;
+        ++checks;
+        step.kind = kind;
+        step.expected = body[key];
+    }
+    if (checks != 1)
+        Fail("an object expectation needs exactly one of \"active\", \"sprite\", \"text\", \"position\"");
+    OnlyKeys(body, {"object", "active", "sprite", "text", "position", "tolerance"}, "an object expectation");
+    switch (step.kind) {
+        case ExpectKind::Active:
+            if (!step.expected.is_boolean()) Fail("\"active\" must be true or false");
+            break;
+        case ExpectKind::Sprite:
+        case ExpectKind::Text:
+            if (!step.expected.is_string()) Fail("the expected sprite name or text must be a string");
+            break;
+        case ExpectKind::Position: {
+            const json& p = step.expected;
+            const bool numbers = p.is_array() && (p.size() == 2 || p.size() == 3) &&
+                                 std::all_of(p.begin(), p.end(), [](const json& v) { return v.is_number(); });
+            if (!numbers) Fail("\"position\" must be [x, y] or [x, y, z]");
+            break;
+        }
+        default:
+            break;
+    }
+    if (body.contains("tolerance")) {
+        if (step.kind != ExpectKind::Position) Fail("\"tolerance\" belongs to a position expectation");
+        step.tolerance = Seconds(body["tolerance"], "\"tolerance\"");
+    }
+    return step;
+}
+
+ExpectStep Expectation(const json& body) {
+    if (!body.is_object()) Fail("\"expect\" must be an object");
+    if (body.contains("object")) return ObjectExpectation(body);
+
+    ExpectStep step;
+    if (body.contains("panelOnTop")) {
+        OnlyKeys(body, {"panelOnTop"}, "a panel expectation");
+        step.kind = ExpectKind::PanelOnTop;
+        step.subject = String(body["panelOnTop"], "\"panelOnTop\"");
+    } else if (body.contains("log")) {
+        OnlyKeys(body, {"log", "level"}, "a log expectation");
+        step.kind = ExpectKind::Log;
+        step.subject = String(body["log"], "\"log\"");
+        if (body.contains("level")) {
+            const std::string level = String(body["level"], "\"level\"");
+            if (level == "info")
+                step.level = engine::LogLevel::Info;
+            else if (level == "warning")
+                step.level = engine::LogLevel::Warning;
+            else if (level == "error")
+                step.level = engine::LogLevel::Error;
+            else
+                Fail("\"level\" must be \"info\", \"warning\" or \"error\"");
+        }
+    } else if (body.contains("variable")) {
+        OnlyKeys(body, {"variable", "flowchart", "equals", "tolerance"}, "a variable expectation");
+        step.kind = ExpectKind::Variable;
+        step.subject = String(body["variable"], "\"variable\"");
+        if (body.contains("flowchart")) step.flowchart = String(body["flowchart"], "\"flowchart\"");
+        step.expected = Required(body, "equals", "a variable expectation");
+        if (body.contains("tolerance")) step.tolerance = Seconds(body["tolerance"], "\"tolerance\"");
+    } else if (body.contains("setting")) {
+        OnlyKeys(body, {"setting", "equals"}, "a setting expectation");
+        step.kind = ExpectKind::Setting;
+        step.subject = String(body["setting"], "\"setting\"");
+        step.expected = Required(body, "equals", "a setting expectation");
+        if (!step.expected.is_number() && !step.expected.is_string())
+            Fail("a setting is a number or a string");
+    } else if (body.contains("file")) {
+        OnlyKeys(body, {"file", "path", "equals"}, "a file expectation");
+        step.kind = ExpectKind::File;
+        step.subject = FileName(body["file"], "\"file\"");
+        if (body.contains("path")) {
+            if (!body["path"].is_string()) Fail("\"path\" must be a JSON pointer such as \"/0/Pass\"");
+            step.pointer = body["path"].get<std::string>();
+            try {
+                json::json_pointer check(step.pointer);
+            } catch (const json::exception&) {
+                Fail("\"path\" \"" + step.pointer + "\" is no JSON pointer (such as \"/0/Pass\")");
+            }
+        }
+        step.expected = Required(body, "equals", "a file expectation");
+    } else {
+        Fail(
+            "\"expect\" needs one of \"panelOnTop\", \"object\", \"log\", \"variable\", \"setting\", "
+            "\"file\"");
+    }
+    return step;
+}
+
+ScriptStep Step(const json& entry) {
+    if (!entry.is_object()) Fail("a step must be an object");
+    std::vector<std::string> actions;
+    for (const auto& [key, value] : entry.items())
+        if (key != "note") actions.push_back(key);
+    if (actions.size() != 1)
+        Fail("a step needs exactly one of \"tap\", \"drag\", \"wait\", \"back\", \"call\", \"expect\"");
+    const std::string& action = actions.front();
+    const json& body = entry[action];
+
+    if (action == "tap") return TapStep{Target(body, "\"tap\"")};
+    if (action == "wait") return WaitStep{Seconds(body, "\"wait\"")};
+    if (action == "back") {
+        if (body != json(true)) Fail("\"back\" must be true");
+        return BackStep{};
+    }
+    if (action == "drag") {
+        if (!body.is_object()) Fail("\"drag\" must be an object");
+        OnlyKeys(body, {"from", "to", "seconds"}, "\"drag\"");
+        DragStep drag{Target(Required(body, "from", "\"drag\""), "\"from\""),
+                      Target(Required(body, "to", "\"drag\""), "\"to\"")};
+        if (body.contains("seconds")) drag.seconds = Seconds(body["seconds"], "\"seconds\"");
+        return drag;
+    }
+    if (action == "call") {
+        if (!body.is_object()) Fail("\"call\" must be an object");
+        OnlyKeys(body, {"object", "method", "arg"}, "\"call\"");
+        CallStep call{String(Required(body, "object", "\"call\""), "\"object\""),
+                      String(Required(body, "method", "\"call\""), "\"method\""), std::nullopt};
+        if (body.contains("arg")) {
+            if (!body["arg"].is_string()) Fail("\"arg\" must be a string");
+            call.arg = body["arg"].get<std::string>();
+        }
+        return call;
+    }
+    if (action == "expect") return Expectation(body);
+    Fail("unknown step \"" + action + "\"");
+}
+
+void Header(const json& document, PlayScript& script) {
+    if (!document.is_object()) Fail("a script is a JSON object with \"steps\"");
+    OnlyKeys(document, {"settings", "files", "unlockAll", "steps", "note"}, "the script");
+    if (auto settings = document.find("settings"); settings != document.end()) {
+        if (!settings->is_object()) Fail("\"settings\" must be an object of keys and values");
+        for (const auto& [key, value] : settings->items()) {
+            if (!value.is_number() && !value.is_string())
+                Fail("setting \"" + key + "\" must be a number or a string");
+            if (value.is_number_float() && !std::isfinite(value.get<double>()))
+                Fail("setting \"" + key + "\" must be a finite number");
+            if (value.is_number_integer() && (value.get<long long>() < std::numeric_limits<int>::min() ||
+                                              value.get<long long>() > std::numeric_limits<int>::max()))
+                Fail("setting \"" + key + "\" does not fit a 32-bit integer");
+            script.settings.emplace_back(key, value);
+        }
+    }
+    if (auto files = document.find("files"); files != document.end()) {
+        if (!files->is_object()) Fail("\"files\" must be an object of file names and contents");
+        for (const auto& [name, content] : files->items())
+            script.files.emplace_back(FileName(json(name), "file name"), content);
+    }
+    if (auto unlock = document.find("unlockAll"); unlock != document.end()) {
+        if (!unlock->is_boolean()) Fail("\"unlockAll\" must be true or false");
+        script.unlockAll = unlock->get<bool>();
+    }
+    if (!document.contains("steps") || !document["steps"].is_array()) Fail("\"steps\" must be an array");
+}
+
+}  // namespace
+
+bool IsPlainRelativePath(std::string_view path) {
+    if (path.empty()) return false;
+    const std::filesystem::path p{std::string(path)};
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const auto& part : p)
+        if (part == ".." || part == ".") return false;
+    return path.find('\\') == std::string_view::npos;
+}
+
+std::optional<PlayScript> ParsePlayScript(std::string_view text, const std::string& file,
+                                          std::string& error) {
+    PlayScript script;
+    script.file = file;
+    json document;
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& e) {
+        error = file + ": not JSON: " + e.what();
+        return std::nullopt;
+    }
+    try {
+        Header(document, script);
+    } catch (const Malformed& fault) {
+        error = file + ": " + fault.message;
+        return std::nullopt;
+    }
+    const json& steps = document["steps"];
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        try {
+            script.steps.push_back(Step(steps[i]));
+            script.stepTexts.push_back(steps[i].dump());
+        } catch (const Malformed& fault) {
+            error = file + ": steps[" + std::to_string(i) + "]: " + fault.message;
+            return std::nullopt;
+        }
+    }
+    return script;
+}
+
+std::optional<PlayScript> LoadPlayScript(const std::filesystem::path& path, std::string& error) {
+    const std::optional<std::string> text = engine::Files::ReadText(path);
+    if (!text) {
+        error = path.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    return ParsePlayScript(*text, path.string(), error);
+}
+
+}  // namespace game

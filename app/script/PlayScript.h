@@ -1,0 +1,107 @@
+// A solution script: what to preset before the game starts (settings-store keys, files of the
+// data directory, every level unlocked) and the steps of one play-through from the home screen,
+// with the expectations it must meet on the way.
+//
+//   { "settings": {"AcceptUserAgreement": 1},
+//     "files": {"Level.json": [...]},
+//     "unlockAll": false,
+//     "steps": [ {"tap": "Start_Bt"}, {"wait": 0.5}, {"expect": {"panelOnTop": "Level_Panel"}} ] }
+//
+// Steps (each may also carry a "note" for the reader):
+//   {"tap": "Name"} or {"tap": "Parent/Child"} or {"tap": [x, y]}     screen pixels, origin bottom left
+//   {"drag": {"from": TARGET, "to": TARGET, "seconds": 0.3}}
+//   {"wait": SECONDS}                                                  game time
+//   {"back": true}                                                     the phone's back key
+//   {"call": {"object": "UICanvas", "method": "UnlockAllLevel", "arg": "text"}}
+//   {"expect": {"panelOnTop": "JieSuan_Panel"}}
+//   {"expect": {"object": PATH, "active": true}}     also "sprite": NAME, "text": TEXT,
+//                                                    "position": [x, y] or [x, y, z] (world), "tolerance"
+//   {"expect": {"log": "part of a line"}}            optionally "level": "info" | "warning" | "error"
+//   {"expect": {"variable": "CurrScreen", "equals": 2}}          the data flowchart's,
+//   {"expect": {"flowchart": "Level1", "variable": "HasKey", "equals": true}}   or the named object's
+//   {"expect": {"setting": "_Volume", "equals": 1.0}}            1 is an int, 1.0 a float
+//   {"expect": {"file": "Level.json", "path": "/0/Pass", "equals": true}}   a JSON pointer
+//
+// Files named in "files" and "expect" are relative paths inside the data directory. A JSON value
+// is written as the game writes its files (UTF-8 with a byte-order mark); a string is written
+// as it is, so that a damaged file can be set up.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+
+namespace game {
+
+// Where a pointer goes: the centre of a named object on screen, or a screen point in pixels.
+struct ScriptTarget {
+    std::string object;  // empty for a point
+    engine::Vector2 point{0.0f};
+};
+
+struct TapStep {
+    ScriptTarget at;
+};
+struct DragStep {
+    ScriptTarget from;
+    ScriptTarget to;
+    float seconds = 0.3f;
+};
+struct WaitStep {
+    float seconds = 0.0f;
+};
+struct BackStep {};
+struct CallStep {
+    std::string object;
+    std::string method;
+    std::optional<std::string> arg;
+};
+
+enum class ExpectKind { PanelOnTop, Active, Sprite, Text, Position, Log, Variable, Setting, File };
+
+struct ExpectStep {
+    ExpectKind kind = ExpectKind::PanelOnTop;
+    // The panel, object path, log text, variable key, setting key or file name.
+    std::string subject;
+    // Variable: the object whose flowchart holds it; empty for the data flowchart.
+    std::string flowchart;
+    // File: where in the document.
+    std::string pointer;
+    // Log: the level the line must have, if any.
+    std::optional<engine::LogLevel> level;
+    nlohmann::json expected;
+    float tolerance = 0.01f;
+};
+
+using ScriptStep = std::variant<TapStep, DragStep, WaitStep, BackStep, CallStep, ExpectStep>;
+
+struct PlayScript {
+    // The file it was read from, for messages.
+    std::string file;
+    // Key and value; the value's JSON kind (integer, float, string) picks the store's kind.
+    std::vector<std::pair<std::string, nlohmann::json>> settings;
+    std::vector<std::pair<std::string, nlohmann::json>> files;
+    bool unlockAll = false;
+    std::vector<ScriptStep> steps;
+    // Each step as written, for messages.
+    std::vector<std::string> stepTexts;
+};
+
+// Reads a script; nothing, with the file and the place of the fault in `error`, when it cannot
+// be read or is no such script.
+std::optional<PlayScript> LoadPlayScript(const std::filesystem::path& path, std::string& error);
+std::optional<PlayScript> ParsePlayScript(std::string_view text, const std::string& file, std::string& error);
+
+// A relative path that stays inside the directory it is taken from (no root, no "..").
+bool IsPlainRelativePath(std::string_view path);
+
+}  // namespace game

@@ -1,0 +1,229 @@
+#include "app/script/PlayScriptRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "app/script/Expectations.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/io/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/reflect/Messages.h"
+#include "engine/settings/SettingsStore.h"
+#include "game/GameFacade.h"
+
+namespace game {
+namespace {
+
+constexpr float kScriptFrameRate = 60.0f;
+// Waits end on the frame that reaches their time; float sums of 1/60 may fall just short.
+constexpr float kTimeSlack = 1e-4f;
+
+std::string PointText(engine::Vector2 p) {
+    return "(" + std::to_string(static_cast<int>(std::lround(p.x))) + ", " +
+           std::to_string(static_cast<int>(std::lround(p.y))) + ")";
+}
+
+}  // namespace
+
+PlayScriptRunner::PlayScriptRunner(PlayScript script) : script_(std::move(script)) {}
+
+PlayScriptRunner::~PlayScriptRunner() {
+    if (hook_ >= 0) engine::FrameLoop::RemoveHook(hook_);
+}
+
+bool PlayScriptRunner::Prepare() {
+    for (const auto& [key, value] : script_.settings) {
+        if (value.is_number_integer())
+            engine::SettingsStore::SetInt(key, value.get<int>());
+        else if (value.is_number())
+            engine::SettingsStore::SetFloat(key, value.get<float>());
+        else
+            engine::SettingsStore::SetString(key, value.get<std::string>());
+    }
+    if (!script_.settings.empty()) engine::SettingsStore::Save();
+
+    const std::filesystem::path dataDir = engine::Platform::PersistentDataPath();
+    for (const auto& [name, content] : script_.files) {
+        const std::filesystem::path path = dataDir / name;
+        std::error_code ignored;
+        std::filesystem::create_directories(path.parent_path(), ignored);
+        // A string is the file's exact text; a JSON value is saved as the game saves its files.
+        const bool written = content.is_string() ? engine::Files::WriteText(path, content.get<std::string>())
+                                                 : engine::Files::WriteText(path, content.dump(), true);
+        if (!written) {
+            failure_ = "the preset file " + path.string() + " could not be written";
+            return false;
+        }
+    }
+    return true;
+}
+
+void PlayScriptRunner::Start() {
+    if (hook_ < 0)
+        hook_ = engine::FrameLoop::AddHook(
+            engine::FramePhase::EndOfFrame, [this] { Tick(); }, 100);
+}
+
+void PlayScriptRunner::Tick() {
+    if (finished_) return;
+    if (!started_) {
+        // The first frame has run: the scene has started and the home screen is up.
+        started_ = true;
+        if (script_.unlockAll) {
+            GameFacade* facade = GameFacade::Instance();
+            if (!facade) return Fail("\"unlockAll\" needs the game's facade, and the scene has none");
+            facade->UnlockAllLevel();
+        }
+    }
+    while (step_ < script_.steps.size()) {
+        if (!Advance() || finished_) return;
+        ++step_;
+        phase_ = 0;
+    }
+    Finish();
+}
+
+bool PlayScriptRunner::Advance() {
+    return std::visit(
+        [this](const auto& step) -> bool {
+            using T = std::decay_t<decltype(step)>;
+            if constexpr (std::is_same_v<T, TapStep>) return Tap(step);
+            if constexpr (std::is_same_v<T, DragStep>) return Drag(step);
+            if constexpr (std::is_same_v<T, WaitStep>) return Wait(step);
+            if constexpr (std::is_same_v<T, BackStep>) return Back();
+            if constexpr (std::is_same_v<T, CallStep>) return Call(step);
+            if constexpr (std::is_same_v<T, ExpectStep>) return Expect(step);
+        },
+        script_.steps[step_]);
+}
+
+bool PlayScriptRunner::Resolve(const ScriptTarget& target, engine::Vector2& point) {
+    const std::string what = target.object.empty() ? "the point" : "\"" + target.object + "\"";
+    if (target.object.empty()) {
+        point = target.point;
+    } else {
+        engine::GameObject* object = engine::Input::FindByPath(target.object);
+        if (!object) {
+            Fail("no active object \"" + target.object + "\" to touch");
+            return false;
+        }
+        if (!engine::Input::ScreenPointOf(*object, point)) {
+            Fail("\"" + target.object + "\" has no place on the screen");
+            return false;
+        }
+    }
+    // A player can only touch what is on the screen.
+    const float width = static_cast<float>(engine::Platform::ScreenWidth());
+    const float height = static_cast<float>(engine::Platform::ScreenHeight());
+    if (point.x < 0.0f || point.y < 0.0f || point.x > width || point.y > height) {
+        Fail(what + " is off the screen at " + PointText(point) + " (the screen is " +
+             std::to_string(static_cast<int>(width)) + "x" + std::to_string(static_cast<int>(height)) + ")");
+        return false;
+    }
+    return true;
+}
+
+bool PlayScriptRunner::Tap(const TapStep& step) {
+    switch (phase_++) {
+        case 0:
+            if (!Resolve(step.at, from_)) return false;
+            engine::Input::InjectPointerDown(from_);
+            return false;
+        case 1:
+            engine::Input::InjectPointerUp(from_);
+            return false;
+        default:
+            return true;
+    }
+}
+
+bool PlayScriptRunner::Drag(const DragStep& step) {
+    if (phase_ == 0) {
+        if (!Resolve(step.from, from_) || !Resolve(step.to, to_)) return false;
+        dragFrames_ = std::max(1, static_cast<int>(std::lround(step.seconds * kScriptFrameRate)));
+        engine::Input::InjectPointerDown(from_);
+    } else if (phase_ <= dragFrames_) {
+        const float t = static_cast<float>(phase_) / static_cast<float>(dragFrames_);
+        engine::Input::InjectPointerMove(from_ + (to_ - from_) * t);
+    } else if (phase_ == dragFrames_ + 1) {
+        engine::Input::InjectPointerUp(to_);
+    } else {
+        return true;
+    }
+    ++phase_;
+    return false;
+}
+
+bool PlayScriptRunner::Wait(const WaitStep& step) {
+    // The frame that ended the step before does not count.
+    if (phase_ == 0) {
+        phase_ = 1;
+        waited_ = 0.0f;
+    } else {
+        waited_ += engine::Time::DeltaTime();
+    }
+    return waited_ >= step.seconds - kTimeSlack;
+}
+
+bool PlayScriptRunner::Back() {
+    // The key goes down in the next frame and up in the one after.
+    if (phase_ == 0) engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+    return phase_++ == 2;
+}
+
+bool PlayScriptRunner::Call(const CallStep& step) {
+    engine::GameObject* object = FindAnyObject(step.object);
+    if (!object) {
+        Fail("no object \"" + step.object + "\" to call " + step.method + " on");
+        return false;
+    }
+    const engine::Arg argument = step.arg ? engine::Arg(*step.arg) : engine::Arg();
+    if (engine::SendMessage(object, step.method, argument) == 0) {
+        Fail("no component of \"" + step.object + "\" has a method " + step.method +
+             (step.arg ? " taking a string" : ""));
+        return false;
+    }
+    return true;
+}
+
+bool PlayScriptRunner::Expect(const ExpectStep& step) {
+    if (std::optional<std::string> failure = CheckExpectation(step, log_)) {
+        Fail(*failure);
+        return false;
+    }
+    return true;
+}
+
+void PlayScriptRunner::Fail(const std::string& message) {
+    const std::string where = step_ < script_.steps.size()
+                                  ? "steps[" + std::to_string(step_) + "] " + script_.stepTexts[step_]
+                                  : std::string("the start");
+    failure_ = where + ": " + message;
+    Finish();
+}
+
+void PlayScriptRunner::Finish() {
+    finished_ = true;
+    engine::Platform::RequestQuit();
+}
+
+int PlayScriptRunner::ExitCode() const {
+    return finished_ && failure_.empty() ? kExitPassed : kExitFailed;
+}
+
+std::string PlayScriptRunner::Report() const {
+    const std::string head = "play-script " + script_.file + ": ";
+    if (!failure_.empty()) return head + "failed at " + failure_;
+    if (finished_) return head + "passed, " + std::to_string(script_.steps.size()) + " steps";
+    if (step_ < script_.steps.size())
+        return head + "the run ended at steps[" + std::to_string(step_) + "] " + script_.stepTexts[step_] +
+               " before the script did";
+    return head + "the run ended before the script started";
+}
+
+}  // namespace game
