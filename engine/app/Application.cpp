@@ -36,9 +36,10 @@ constexpr float kMaxFrameTime = 0.1f;
 class Session {
   public:
     ~Session() {
-        Audio::Close();
-        SettingsStore::Close();
+        // Objects first: their OnDestroy may still save a setting or play a sound.
         Scene::Reset();
+        SettingsStore::Close();
+        Audio::Close();
         Graphics::DestroyTarget();
         window_.reset();
         if (sdlStarted_) SDL_Quit();

@@ -24,12 +24,13 @@ bool ParseSize(std::string_view text, int& width, int& height) {
            height > 0 && width <= kMaxSide && height <= kMaxSide;
 }
 
-// Language names are words ("ChineseSimplified") or locales ("ja_JP", "zh-Hant").
+// Language names are words ("ChineseSimplified") or locales ("ja_JP", "zh-Hant", "fr_FR@euro").
 bool IsLanguageName(std::string_view text) {
     if (text.empty()) return false;
-    for (const char c : text)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-' || c == '.'))
-            return false;
+    for (const char c : text) {
+        const bool letterOrDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit && c != '_' && c != '-' && c != '.' && c != '@') return false;
+    }
     return true;
 }
 

@@ -73,6 +73,14 @@ TEST(CommandLine, DefaultsWithoutFlags) {
     EXPECT_NE(engine::CommandLineUsage().find("--sdk-config FILE"), std::string::npos);
 }
 
+TEST(CommandLine, LanguageTakesEngineNamesAndLocales) {
+    for (const char* language : {"Japanese", "zh_CN.UTF-8", "zh-Hant-HK", "fr_FR@euro", "es_419"}) {
+        const auto line = Parse({"--lang", language});
+        EXPECT_EQ(line.error, "") << language;
+        EXPECT_EQ(line.options.language, language);
+    }
+}
+
 struct BadLine {
     std::vector<std::string> words;
     const char* error;
