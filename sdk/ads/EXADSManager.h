@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "sdk/ads/IADSAdapter.h"
 
 namespace engine {
 class Camera;
@@ -13,7 +14,6 @@ class Camera;
 
 namespace game {
 
-class IADSAdapter;
 
 class EXADSManager {
   public:
