@@ -7,6 +7,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/events/ExecuteEvents.h"
 #include "engine/input/Input.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiSpace.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -56,10 +58,14 @@ void Forget(int pointerId) {
 
 void SendMouse(GameObject* object, void (Component::*callback)()) {
     if (!object || !object->ActiveInHierarchy()) return;
-    std::vector<Ref<Component>> receivers;
+    // Shared by nested sends (a callback that makes another object's callback run); held
+    // drags send every frame, so the list is reused.
+    static std::vector<Ref<Component>> receivers;
+    const std::size_t first = receivers.size();
     for (const auto& component : object->Components()) receivers.emplace_back(component.get());
-    for (const Ref<Component>& receiver : receivers)
-        if (Component* live = receiver.Get(); live && live->IsActiveAndEnabled()) (live->*callback)();
+    for (std::size_t i = first; i < receivers.size(); ++i)
+        if (Component* live = receivers[i].Get(); live && live->IsActiveAndEnabled()) (live->*callback)();
+    receivers.resize(first);
 }
 
 // Exits the objects of the old hovered chain that are not under the new target, then enters
@@ -188,6 +194,18 @@ void WorldMouse(PointerAction action, int pointerId, const RaycastHit& hit) {
     }
 }
 
+// A UI hit's world point lies on the graphic's own plane.
+RaycastHit UiHit(Graphic& graphic, Vector2 screen) {
+    RaycastHit hit;
+    hit.gameObject = graphic.GetGameObject();
+    hit.graphic = &graphic;
+    Vector2 local;
+    if (const RectTransform* rect = graphic.GetRectTransform();
+        rect && ScreenToLocal(*rect, screen, Canvas::UiWorldToScreen(), local))
+        hit.worldPosition = rect->TransformPoint({local, 0.0f});
+    return hit;
+}
+
 void HandleEvent(const PointerEvent& event) {
     PointerEventData& data = DataFor(event.pointerId);
     data.delta = event.action == PointerAction::Down ? Vector2(0.0f) : event.position - data.position;
@@ -240,15 +258,7 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastHit>& out) {
     out.clear();
     std::vector<Graphic*> graphics;
     UiTree::RaycastAll(screen, graphics);
-    const glm::mat4 uiToScreen = Canvas::UiWorldToScreen();
-    const glm::mat4 screenToUi = glm::inverse(uiToScreen);
-    for (Graphic* graphic : graphics) {
-        RaycastHit hit;
-        hit.gameObject = graphic->GetGameObject();
-        hit.graphic = graphic;
-        hit.worldPosition = Vector3(screenToUi * glm::vec4(screen, 0.0f, 1.0f));
-        out.push_back(hit);
-    }
+    for (Graphic* graphic : graphics) out.push_back(UiHit(*graphic, screen));
     const Camera* camera = Camera::Main();
     if (!camera) return;
     Vector3 world = camera->ScreenToWorldPoint({screen, 0.0f});
@@ -266,12 +276,7 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastHit>& out) {
 
 RaycastHit EventSystem::Raycast(Vector2 screen) {
     RaycastHit hit;
-    if (Graphic* graphic = UiTree::Raycast(screen)) {
-        hit.gameObject = graphic->GetGameObject();
-        hit.graphic = graphic;
-        hit.worldPosition = Vector3(glm::inverse(Canvas::UiWorldToScreen()) * glm::vec4(screen, 0.0f, 1.0f));
-        return hit;
-    }
+    if (Graphic* graphic = UiTree::Raycast(screen)) return UiHit(*graphic, screen);
     const Camera* camera = Camera::Main();
     if (!camera) return hit;
     Vector3 world = camera->ScreenToWorldPoint({screen, 0.0f});

@@ -2,6 +2,7 @@
 
 #include "UiTestScene.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
 #include "engine/events/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,11 +29,20 @@ TEST_F(Raycast, UiIsHitBeforeTheWorldBehindIt) {
     scene.AddWorldBox("Door", {0.0f, 0.0f, 0.0f}, {2.0f, 2.0f});
     EXPECT_EQ(HitName(centre), "Door") << "with no UI over it, the collider is hit";
 
-    scene.AddImage("Panel", {0.0f, 0.0f}, {400.0f, 400.0f});
+    const engine::RaycastHit worldHit = EventSystem::Raycast(scene.ScreenOf({100.0f, 50.0f}));
+    EXPECT_NEAR(worldHit.worldPosition.x, 1.0f, 1e-4f) << "the world point under the pointer, at z = 0";
+    EXPECT_NEAR(worldHit.worldPosition.y, 0.5f, 1e-4f);
+    EXPECT_EQ(worldHit.worldPosition.z, 0.0f);
+
+    auto* panel = scene.AddImage("Panel", {0.0f, 0.0f}, {400.0f, 400.0f});
     const engine::RaycastHit hit = EventSystem::Raycast(centre);
     ASSERT_NE(hit.gameObject, nullptr);
     EXPECT_EQ(hit.gameObject->Name(), "Panel");
     EXPECT_TRUE(hit.IsUi());
+    const engine::Vector3 onPanel = panel->GetTransform()->Position();
+    EXPECT_NEAR(hit.worldPosition.x, onPanel.x, 1e-3f) << "a UI hit lies on the graphic's plane";
+    EXPECT_NEAR(hit.worldPosition.y, onPanel.y, 1e-3f);
+    EXPECT_NEAR(hit.worldPosition.z, onPanel.z, 1e-3f);
 
     std::vector<engine::RaycastHit> all;
     EventSystem::RaycastAll(centre, all);
