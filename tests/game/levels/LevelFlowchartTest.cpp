@@ -1,0 +1,243 @@
+// The shipped levels' flowcharts, played by touches on their objects: each level alone in a
+// world with a camera and a stand-in for the facade that records the reported results.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/reflect/Register.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "flow/Flowchart.h"
+#include "game/GameTestWorld.h"
+#include "ui/EngineTool.h"
+
+namespace game_test {
+
+// Named "UICanvas", it hears what level flowcharts send to the facade.
+class LevelResultRecorder : public engine::Component {
+    TB_COMPONENT(LevelResultRecorder)
+  public:
+    std::vector<std::string> results;
+    void ShowJieSuan_PanelInfo(std::string res) { results.push_back(std::move(res)); }
+};
+TB_REGISTER(LevelResultRecorder, engine::Component) {
+    r.Method("ShowJieSuan_PanelInfo", &LevelResultRecorder::ShowJieSuan_PanelInfo);
+}
+
+namespace {
+
+constexpr const char* kStage = R"({"objects": [
+  {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, -0.98, -10]},
+   "components": [{"type": "Camera", "orthographicSize": 9.6}]},
+  {"name": "UICanvas", "components": [{"type": "LevelResultRecorder"}]}
+]})";
+
+// A touch, or a camera move to one of the screens (x of the camera), as the move buttons do.
+struct Action {
+    const char* tap = nullptr;
+    float cameraX = 0.0f;
+};
+Action Tap(const char* object) {
+    return {object, 0.0f};
+}
+Action Camera(float x) {
+    return {nullptr, x};
+}
+
+struct Road {
+    const char* name;
+    const char* level;
+    float startX;
+    std::vector<Action> actions;
+    // The results reported, in order; empty when the road ends nowhere.
+    std::vector<std::string> results;
+};
+
+void PrintTo(const Road& road, std::ostream* out) {
+    *out << road.name;
+}
+
+class LevelFlowchart : public ::testing::TestWithParam<Road> {
+  protected:
+    LevelFlowchart() : world_(testing_support::AssetsDir()) {
+        engine::Platform::SetScreenSize(1080, 1920);
+        engine::Input::Reset();
+    }
+    ~LevelFlowchart() override { engine::Input::Reset(); }
+
+    engine::GameObject* Load(const std::string& name, float cameraX) {
+        world_.AddObjects(kStage);
+        engine::GameObject* level = game::EngineTool::InstantiateGO("Prefabs/Levels/" + name);
+        if (!level) return nullptr;
+        // Named like its catalogue entry, as the level system names it.
+        level->SetName(name);
+        MoveCamera(cameraX);
+        world_.Step();
+        return level;
+    }
+    void MoveCamera(float x) {
+        engine::GameObject::Find("Main Camera")->GetTransform()->SetPosition({x, -0.98f, -10.0f});
+    }
+    // Down and up on the object's place on the screen, then time for what it starts.
+    bool TapOn(const char* path) {
+        if (!engine::Input::InjectPointerDownOn(path)) return false;
+        world_.Step();
+        if (!engine::Input::InjectPointerUpOn(path)) return false;
+        world_.StepSeconds(2.0f);
+        return true;
+    }
+    const std::vector<std::string>& Results() const {
+        return engine::GameObject::Find("UICanvas")->GetComponent<LevelResultRecorder>()->results;
+    }
+    static std::string SpriteOf(const char* path) {
+        engine::GameObject* object = engine::Input::FindByPath(path);
+        if (!object) return "(inactive)";
+        const auto* renderer = object->GetComponent<engine::SpriteRenderer>();
+        return renderer && renderer->sprite ? renderer->sprite->Name() : "";
+    }
+
+    GameTestWorld world_;
+};
+
+TEST_P(LevelFlowchart, ReportsTheOutcomeOfItsRoad) {
+    const Road& road = GetParam();
+    ASSERT_NE(Load(road.level, road.startX), nullptr) << road.level;
+    for (const Action& action : road.actions) {
+        if (!action.tap) {
+            MoveCamera(action.cameraX);
+            continue;
+        }
+        ASSERT_TRUE(TapOn(action.tap)) << action.tap << " cannot be touched";
+    }
+    EXPECT_EQ(Results(), road.results);
+}
+
+const float kLeft = -3.75f, kRight = 3.75f, kFarRight = 11.25f;
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedLevels, LevelFlowchart,
+    ::testing::Values(
+        Road{"Level1Win",
+             "Level1",
+             0.0f,
+             {Tap("Level1/Lamp"), Tap("Level1/Box"), Tap("Level1/Key"), Tap("Level1/Door")},
+             {"win-sw1_cg1-null"}},
+        Road{"Level1BoxInTheDark", "Level1", 0.0f, {Tap("Level1/Box")}, {"lose-sw1_sb1-null"}},
+        Road{"Level1DoorWithoutKey",
+             "Level1",
+             0.0f,
+             {Tap("Level1/Lamp"), Tap("Level1/Door"), Tap("Level1/Box"), Tap("Level1/Door")},
+             {}},
+        Road{"Level1OnlyOneEnding",
+             "Level1",
+             0.0f,
+             {Tap("Level1/Lamp"), Tap("Level1/Box"), Tap("Level1/Key"), Tap("Level1/Door"),
+              Tap("Level1/Door")},
+             {"win-sw1_cg1-null"}},
+        Road{"Level2Win",
+             "Level2",
+             kLeft,
+             {Tap("Level2/Cabinet"), Tap("Level2/Bone"), Tap("Level2/Curtain"), Camera(kRight),
+              Tap("Level2/Dog"), Tap("Level2/Door")},
+             {"win-sw2_cg1-null"}},
+        Road{"Level2AlarmClock", "Level2", kLeft, {Tap("Level2/AlarmClock")}, {"lose-sw2_sb1-null"}},
+        Road{"Level2DogWithEmptyHands",
+             "Level2",
+             kLeft,
+             {Camera(kRight), Tap("Level2/Dog")},
+             {"lose-sw2_sb1-null"}},
+        Road{"Level2DoorBehindTheDog", "Level2", kRight, {Tap("Level2/Door")}, {}},
+        Road{"Level3Win",
+             "Level3",
+             kLeft,
+             {Tap("Level3/Wardrobe"), Tap("Level3/Fuse"), Camera(kRight), Tap("Level3/FuseBox"),
+              Tap("Level3/FuseBox"), Camera(kFarRight), Tap("Level3/Door")},
+             {"win-sw3_cg1-null"}},
+        Road{"Level3RedButton", "Level3", kRight, {Tap("Level3/RedButton")}, {"lose-sw3_sb1-null"}},
+        Road{"Level3DoorWithoutPower", "Level3", kFarRight, {Tap("Level3/Door")}, {}},
+        Road{"Level3FuseBoxWithoutFuse",
+             "Level3",
+             kRight,
+             {Tap("Level3/FuseBox"), Tap("Level3/FuseBox"), Camera(kFarRight), Tap("Level3/Door")},
+             {}}),
+    [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+// What the player sees change on the way.
+class LevelPictures : public LevelFlowchart {};
+
+TEST_F(LevelPictures, Level1LampLightsTheRoomAndTheBoxShowsTheKey) {
+    ASSERT_NE(Load("Level1", 0.0f), nullptr);
+    EXPECT_EQ(SpriteOf("Level1/Dark"), "dark");
+    ASSERT_TRUE(TapOn("Level1/Lamp"));
+    EXPECT_EQ(SpriteOf("Level1/Lamp"), "lamp_on");
+    EXPECT_EQ(SpriteOf("Level1/Dark"), "(inactive)");
+    EXPECT_EQ(SpriteOf("Level1/LampGlow"), "lamp_glow");
+    ASSERT_TRUE(TapOn("Level1/Box"));
+    EXPECT_EQ(SpriteOf("Level1/Box"), "box_open");
+    EXPECT_EQ(SpriteOf("Level1/Key"), "key");
+    EXPECT_EQ(SpriteOf("Level1/Mouse"), "(inactive)");
+    ASSERT_TRUE(TapOn("Level1/Key"));
+    EXPECT_EQ(SpriteOf("Level1/Key"), "(inactive)");
+    EXPECT_TRUE(
+        engine::GameObject::Find("Level1")->GetComponent<flow::Flowchart>()->GetBooleanVariable("HasKey"));
+}
+
+TEST_F(LevelPictures, Level1LockedDoorRattlesBackToItsPlace) {
+    ASSERT_NE(Load("Level1", 0.0f), nullptr);
+    ASSERT_NE(engine::Input::FindByPath("Level1/Door"), nullptr);
+    const engine::Vector3 before = engine::Input::FindByPath("Level1/Door")->GetTransform()->Position();
+    ASSERT_TRUE(TapOn("Level1/Door"));
+    EXPECT_EQ(engine::Input::FindByPath("Level1/Door")->GetTransform()->Position(), before);
+    EXPECT_EQ(SpriteOf("Level1/Door"), "door_closed");
+}
+
+TEST_F(LevelPictures, Level1MouseLeapsOutOfTheBox) {
+    ASSERT_NE(Load("Level1", 0.0f), nullptr);
+    ASSERT_TRUE(TapOn("Level1/Box"));
+    const engine::Vector3 mouse = engine::Input::FindByPath("Level1/Mouse")->GetTransform()->Position();
+    EXPECT_NEAR(mouse.y, -3.6f, 1e-4f);
+    EXPECT_EQ(SpriteOf("Level1/Key"), "(inactive)");
+}
+
+TEST_F(LevelPictures, Level2DogTakesTheBoneToItsBed) {
+    ASSERT_NE(Load("Level2", kLeft), nullptr);
+    ASSERT_TRUE(TapOn("Level2/Cabinet"));
+    ASSERT_TRUE(TapOn("Level2/Bone"));
+    MoveCamera(kRight);
+    ASSERT_TRUE(TapOn("Level2/Dog"));
+    EXPECT_EQ(SpriteOf("Level2/Dog"), "(inactive)");
+    EXPECT_EQ(SpriteOf("Level2/Zzz"), "(inactive)");
+    EXPECT_EQ(SpriteOf("Level2/DogHappy"), "dog_happy");
+    EXPECT_EQ(SpriteOf("Level2/DogAngry"), "(inactive)");
+}
+
+TEST_F(LevelPictures, Level3PowerComesBackWithTheFuse) {
+    ASSERT_NE(Load("Level3", kLeft), nullptr);
+    ASSERT_TRUE(TapOn("Level3/Wardrobe"));
+    ASSERT_TRUE(TapOn("Level3/Fuse"));
+    MoveCamera(kRight);
+    ASSERT_TRUE(TapOn("Level3/FuseBox"));
+    EXPECT_EQ(SpriteOf("Level3/FuseBox"), "fusebox_open");
+    EXPECT_EQ(SpriteOf("Level3/Dark"), "dark");
+    ASSERT_TRUE(TapOn("Level3/FuseBox"));
+    EXPECT_EQ(SpriteOf("Level3/FuseBox"), "fusebox_fixed");
+    EXPECT_EQ(SpriteOf("Level3/Dark"), "(inactive)");
+    EXPECT_EQ(SpriteOf("Level3/CeilingLampOn"), "ceiling_lamp_on");
+    EXPECT_EQ(SpriteOf("Level3/LightGreen"), "light_green");
+    EXPECT_EQ(SpriteOf("Level3/LightRed"), "(inactive)");
+}
+
+TEST_F(LevelPictures, Level3WaterRisesOnTheRedButton) {
+    ASSERT_NE(Load("Level3", kRight), nullptr);
+    ASSERT_TRUE(TapOn("Level3/RedButton"));
+    const engine::Vector3 water = engine::Input::FindByPath("Level3/Water")->GetTransform()->Position();
+    EXPECT_NEAR(water.y, -5.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace game_test
