@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Files.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/SceneLoader.h"
 #include "flow/EventHandler.h"
@@ -12,6 +13,7 @@
 #include "flow/commands/Wait.h"
 #include "flow/handlers/GameStarted.h"
 #include "flow/handlers/ObjectClicked.h"
+#include "support/TestPaths.h"
 
 namespace flow_test {
 namespace {
@@ -234,6 +236,27 @@ TEST_F(FlowchartData, EveryRuntimeTypeHasItsMenuEntry) {
         EXPECT_TRUE(type->IsA(c.kind == flow::MenuKind::Command ? "Command" : "EventHandler"));
     }
     EXPECT_EQ(flow::Menu::Find("MoveTo")->help, flow::kMoveToHelp);
+}
+
+// The example of flow/README.md is a working level.
+TEST_F(FlowchartData, TheDocumentedExampleLoadsAndPlays) {
+    const std::optional<std::string> text =
+        engine::Files::ReadText(testing_support::SourceDir() / "flow/README.md");
+    ASSERT_TRUE(text.has_value());
+    const std::string& readme = *text;
+    const std::size_t start = readme.find("```json");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = readme.find("```", start + 7);
+    ASSERT_TRUE(Load(json::parse(readme.substr(start + 7, end - start - 7)), "flow/README.md"));
+    flow::Flowchart* level = FlowchartOf("Level12");
+    auto* door = engine::GameObject::Find("Door")->GetComponent<flow::Clickable2D>();
+    Frames(40);
+    for (int tap = 0; tap < 3; ++tap) door->OnMouseUpAsButton();
+    EXPECT_TRUE(level->GetBooleanVariable("DoorOpen"));
+    EXPECT_FALSE(world.Log().Contains(engine::LogLevel::Info, "won")) << "the move is waited for";
+    Frames(30);
+    EXPECT_NEAR(door->GetTransform()->Position().y, 2.0f, 1e-3f);
+    EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Info, "won"));
 }
 
 }  // namespace
