@@ -157,8 +157,9 @@ std::string Platform::SystemLanguage() {
 }
 
 void Platform::SetScreenSize(int width, int height) {
-    screenWidth = width;
-    screenHeight = height;
+    // Cameras and canvases divide by these.
+    screenWidth = std::max(width, 1);
+    screenHeight = std::max(height, 1);
 }
 
 int Platform::ScreenWidth() {

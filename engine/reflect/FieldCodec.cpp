@@ -1,5 +1,7 @@
 #include "engine/reflect/FieldCodec.h"
 
+#include "engine/render/Sprite.h"
+
 #include <cstdio>
 
 namespace engine {

@@ -5,6 +5,7 @@
 #include "engine/core/StandardHooks.h"
 #include "engine/core/Tags.h"
 #include "engine/core/Time.h"
+#include "engine/events/EventSystem.h"
 #include "engine/resources/Resources.h"
 #include "support/TestPaths.h"
 
@@ -13,6 +14,8 @@ namespace testing_support {
 TestWorld::TestWorld(const std::filesystem::path& assetRoot) {
     engine::Log::SetQuiet(true);
     engine::InstallStandardHooks();
+    // Injected pointers, keys and the selected object must not leak from one test into the next.
+    engine::EventSystem::Reset();
     engine::Scene::Reset();
     engine::FrameLoop::ResetTime();
     engine::Resources::SetRoot(assetRoot.empty() ? AssetsDir() : assetRoot);
@@ -20,6 +23,7 @@ TestWorld::TestWorld(const std::filesystem::path& assetRoot) {
 }
 
 TestWorld::~TestWorld() {
+    engine::EventSystem::Reset();
     engine::Scene::Reset();
     engine::FrameLoop::ResetTime();
 }
