@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -56,6 +58,8 @@ struct Road {
     std::vector<Action> actions;
     // The results reported, in order; empty when the road ends nowhere.
     std::vector<std::string> results;
+    // The sounds the level played, in order.
+    std::vector<std::string> sounds;
 };
 
 void PrintTo(const Road& road, std::ostream* out) {
@@ -67,8 +71,12 @@ class LevelFlowchart : public ::testing::TestWithParam<Road> {
     LevelFlowchart() : world_(testing_support::AssetsDir()) {
         engine::Platform::SetScreenSize(1080, 1920);
         engine::Input::Reset();
+        audio_ = &engine::Audio::UseSilentBackend();
     }
-    ~LevelFlowchart() override { engine::Input::Reset(); }
+    ~LevelFlowchart() override {
+        engine::Input::Reset();
+        engine::Audio::Close();
+    }
 
     engine::GameObject* Load(const std::string& name, float cameraX) {
         world_.AddObjects(kStage);
@@ -101,7 +109,14 @@ class LevelFlowchart : public ::testing::TestWithParam<Road> {
         return renderer && renderer->sprite ? renderer->sprite->Name() : "";
     }
 
+    std::vector<std::string> Sounds() const {
+        std::vector<std::string> names;
+        for (const engine::PlayedSound& sound : audio_->Played()) names.push_back(sound.clip);
+        return names;
+    }
+
     GameTestWorld world_;
+    engine::SilentAudioBackend* audio_ = nullptr;
 };
 
 TEST_P(LevelFlowchart, ReportsTheOutcomeOfItsRoad) {
@@ -115,6 +130,7 @@ TEST_P(LevelFlowchart, ReportsTheOutcomeOfItsRoad) {
         ASSERT_TRUE(TapOn(action.tap)) << action.tap << " cannot be touched";
     }
     EXPECT_EQ(Results(), road.results);
+    EXPECT_EQ(Sounds(), road.sounds);
 }
 
 const float kLeft = -3.75f, kRight = 3.75f, kFarRight = 11.25f;
@@ -126,45 +142,63 @@ INSTANTIATE_TEST_SUITE_P(
              "Level1",
              0.0f,
              {Tap("Level1/Lamp"), Tap("Level1/Box"), Tap("Level1/Key"), Tap("Level1/Door")},
-             {"win-sw1_cg1-null"}},
-        Road{"Level1BoxInTheDark", "Level1", 0.0f, {Tap("Level1/Box")}, {"lose-sw1_sb1-null"}},
+             {"win-sw1_cg1-null"},
+             {"switch", "chuanglian", "Get", "unlock", "door"}},
+        Road{
+            "Level1BoxInTheDark", "Level1", 0.0f, {Tap("Level1/Box")}, {"lose-sw1_sb1-null"}, {"chuanglian"}},
         Road{"Level1DoorWithoutKey",
              "Level1",
              0.0f,
              {Tap("Level1/Lamp"), Tap("Level1/Door"), Tap("Level1/Box"), Tap("Level1/Door")},
-             {}},
+             {},
+             {"switch", "chuanglian"}},
         Road{"Level1OnlyOneEnding",
              "Level1",
              0.0f,
              {Tap("Level1/Lamp"), Tap("Level1/Box"), Tap("Level1/Key"), Tap("Level1/Door"),
               Tap("Level1/Door")},
-             {"win-sw1_cg1-null"}},
+             {"win-sw1_cg1-null"},
+             {"switch", "chuanglian", "Get", "unlock", "door"}},
         Road{"Level2Win",
              "Level2",
              kLeft,
              {Tap("Level2/Cabinet"), Tap("Level2/Bone"), Tap("Level2/Curtain"), Camera(kRight),
               Tap("Level2/Dog"), Tap("Level2/Door")},
-             {"win-sw2_cg1-null"}},
-        Road{"Level2AlarmClock", "Level2", kLeft, {Tap("Level2/AlarmClock")}, {"lose-sw2_sb1-null"}},
+             {"win-sw2_cg1-null"},
+             {"chouti", "Get", "chuanglian", "door"}},
+        Road{"Level2AlarmClock",
+             "Level2",
+             kLeft,
+             {Tap("Level2/AlarmClock")},
+             {"lose-sw2_sb1-null"},
+             {"alarm"}},
         Road{"Level2DogWithEmptyHands",
              "Level2",
              kLeft,
              {Camera(kRight), Tap("Level2/Dog")},
-             {"lose-sw2_sb1-null"}},
-        Road{"Level2DoorBehindTheDog", "Level2", kRight, {Tap("Level2/Door")}, {}},
+             {"lose-sw2_sb1-null"},
+             {"bark"}},
+        Road{"Level2DoorBehindTheDog", "Level2", kRight, {Tap("Level2/Door")}, {}, {}},
         Road{"Level3Win",
              "Level3",
              kLeft,
              {Tap("Level3/Wardrobe"), Tap("Level3/Fuse"), Camera(kRight), Tap("Level3/FuseBox"),
               Tap("Level3/FuseBox"), Camera(kFarRight), Tap("Level3/Door")},
-             {"win-sw3_cg1-null"}},
-        Road{"Level3RedButton", "Level3", kRight, {Tap("Level3/RedButton")}, {"lose-sw3_sb1-null"}},
-        Road{"Level3DoorWithoutPower", "Level3", kFarRight, {Tap("Level3/Door")}, {}},
+             {"win-sw3_cg1-null"},
+             {"KaiGuiZi", "Get", "click", "unlock", "switch", "door"}},
+        Road{"Level3RedButton",
+             "Level3",
+             kRight,
+             {Tap("Level3/RedButton")},
+             {"lose-sw3_sb1-null"},
+             {"click", "water"}},
+        Road{"Level3DoorWithoutPower", "Level3", kFarRight, {Tap("Level3/Door")}, {}, {}},
         Road{"Level3FuseBoxWithoutFuse",
              "Level3",
              kRight,
              {Tap("Level3/FuseBox"), Tap("Level3/FuseBox"), Camera(kFarRight), Tap("Level3/Door")},
-             {}}),
+             {},
+             {"click"}}),
     [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
 
 // What the player sees change on the way.
