@@ -32,21 +32,21 @@ class QBDelegate {
     QBDelegate(T* owner, void (T::*method)(Args...)) : owner_(owner), ownerType_(&typeid(T)) {
         static_assert(sizeof(method) <= kMethodBytes, "member function pointer larger than expected");
         std::memcpy(method_.data(), &method, sizeof(method));
-        stub_ = &CallMember<T>;
+        invoker_ = &CallMember<T>;
     }
 
     QBDelegate(const void* owner, std::string key, std::function<void(Args...)> callable)
         : owner_(owner), key_(std::move(key)), callable_(std::move(callable)) {}
 
     void operator()(Args... args) const {
-        if (stub_) {
-            stub_(*this, args...);
+        if (invoker_) {
+            invoker_(*this, args...);
         } else if (callable_) {
             callable_(args...);
         }
     }
 
-    explicit operator bool() const { return stub_ != nullptr || static_cast<bool>(callable_); }
+    explicit operator bool() const { return invoker_ != nullptr || static_cast<bool>(callable_); }
 
     // The owner's address: the object identity the delegate was bound to.
     const void* Owner() const { return owner_; }
@@ -59,7 +59,7 @@ class QBDelegate {
   private:
     // Member function pointers are two words on the Itanium ABI; room to spare for others.
     static constexpr std::size_t kMethodBytes = 3 * sizeof(void*);
-    using Stub = void (*)(const QBDelegate&, Args...);
+    using Invoker = void (*)(const QBDelegate&, Args...);
 
     template <class T>
     static void CallMember(const QBDelegate& self, Args... args) {
@@ -77,7 +77,7 @@ class QBDelegate {
     const void* owner_ = nullptr;
     const std::type_info* ownerType_ = nullptr;
     std::array<unsigned char, kMethodBytes> method_{};
-    Stub stub_ = nullptr;
+    Invoker invoker_ = nullptr;
     std::string key_;
     std::function<void(Args...)> callable_;
 };
