@@ -29,7 +29,7 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (gameObject_ && gameObject_->InScene()) gameObject_->UpdateActivation();
+    if (gameObject_ && gameObject_->InScene()) gameObject_->UpdateComponentActivation(*this);
 }
 
 RoutineId Component::StartCoroutine(Routine routine) {

@@ -62,7 +62,8 @@ Component* GameObject::AdoptComponent(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
-    if (inScene_) UpdateActivation();
+    // Only the new component can change state: the object's own activation is unchanged.
+    if (inScene_) UpdateComponentActivation(*raw);
     return raw;
 }
 
@@ -92,27 +93,29 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
 void GameObject::UpdateActivation() {
     const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
     activeInHierarchy_ = inScene_ && activeSelf_ && parentActive && !destroyPending_;
-    Scene& scene = Scene::Active();
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* component = components_[i].get();
-        if (component->destroyPending_) continue;
-        if (activeInHierarchy_ && !component->awoken_) {
-            component->awoken_ = true;
-            component->Awake();
-            if (!activeInHierarchy_) return;  // Awake deactivated this object
-        }
-        const bool shouldBeLive = activeInHierarchy_ && component->enabled_;
-        if (shouldBeLive && !component->live_) {
-            component->live_ = true;
-            scene.SetLive(*component, true);
-            component->OnEnable();
-        } else if (!shouldBeLive && component->live_) {
-            component->live_ = false;
-            scene.SetLive(*component, false);
-            component->OnDisable();
-        }
-    }
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (!UpdateComponentActivation(*components_[i])) return;  // Awake deactivated this object
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActivation();
+}
+
+bool GameObject::UpdateComponentActivation(Component& component) {
+    if (component.destroyPending_) return true;
+    if (activeInHierarchy_ && !component.awoken_) {
+        component.awoken_ = true;
+        component.Awake();
+        if (!activeInHierarchy_) return false;
+    }
+    const bool shouldBeLive = activeInHierarchy_ && component.enabled_;
+    if (shouldBeLive && !component.live_) {
+        component.live_ = true;
+        Scene::Active().SetLive(component, true);
+        component.OnEnable();
+    } else if (!shouldBeLive && component.live_) {
+        component.live_ = false;
+        Scene::Active().SetLive(component, false);
+        component.OnDisable();
+    }
+    return true;
 }
 
 void GameObject::SetInScene(bool inScene) {

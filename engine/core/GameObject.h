@@ -87,6 +87,8 @@ class GameObject final : public Object {
     GameObject(std::string name, bool withRectTransform);
     Component* AdoptComponent(std::unique_ptr<Component> component);
     void UpdateActivation();
+    // False when the component's Awake deactivated this object.
+    bool UpdateComponentActivation(Component& component);
     void SetInScene(bool inScene);
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
 
