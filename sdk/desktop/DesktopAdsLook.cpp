@@ -54,19 +54,22 @@ engine::Image* AddFill(const std::string& name, engine::Transform* parent, const
     return image;
 }
 
-Face AddFace(engine::RectTransform& node, const Paint& paint, float outline, bool shadow) {
-    if (shadow) {
-        engine::Image* drop = AddFill("Shadow", &node, kShadow, -outline);
+Face AddFace(engine::RectTransform& node, const Paint& paint, const FaceStyle& style) {
+    if (style.shadow) {
+        engine::Image* drop = AddFill("Shadow", &node, kShadow, -style.outline);
         drop->GetRectTransform()->anchoredPosition = {0.0f, -kShadowDrop};
     }
-    AddFill("Outline", &node, kInk, -outline);
+    if (style.outline > 0.0f) AddFill("Outline", &node, kInk, -style.outline);
     engine::Image* face = AddFill("Face", &node, paint.face);
     face->raycastTarget = true;
-    engine::Image* shade = AddImage("Shade", &node, paint.shade);
-    engine::RectTransform* band = shade->GetRectTransform();
-    band->anchorMin = {0.0f, 0.0f};
-    band->anchorMax = {1.0f, kShadeShare};
-    band->sizeDelta = {0.0f, 0.0f};
+    engine::Image* shade = nullptr;
+    if (style.shade) {
+        shade = AddImage("Shade", &node, paint.shade);
+        engine::RectTransform* band = shade->GetRectTransform();
+        band->anchorMin = {0.0f, 0.0f};
+        band->anchorMax = {1.0f, kShadeShare};
+        band->sizeDelta = {0.0f, 0.0f};
+    }
     engine::Image* gloss = AddImage("Gloss", &node, kGloss);
     engine::RectTransform* strip = gloss->GetRectTransform();
     strip->anchorMin = {0.0f, 1.0f};
@@ -117,12 +120,10 @@ void Label::SetText(const std::string& text) {
     if (letters_) letters_->text = text;
 }
 
-engine::Text* Label::Letters() const {
-    return letters_.Get();
-}
-
-void Label::SetColor(const engine::Color& color) {
-    if (letters_) letters_->color = color;
+void Label::SetFontSize(int fontSize) {
+    for (const auto& copy : rim_)
+        if (copy) copy->fontSize = fontSize;
+    if (letters_) letters_->fontSize = fontSize;
 }
 
 }  // namespace QBPluginSDK::Desktop::AdsLook

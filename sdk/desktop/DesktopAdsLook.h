@@ -62,13 +62,21 @@ void Stretch(engine::RectTransform& rect, float inset = 0.0f);
 engine::Image* AddFill(const std::string& name, engine::Transform* parent, const engine::Color& color,
                        float inset = 0.0f);
 
+// How a face is dressed: panels and pictures go without the shade band that makes buttons
+// look pressable.
+struct FaceStyle {
+    float outline = kOutline;
+    bool shadow = true;
+    bool shade = true;
+};
+
 // A face with its shadow, outline, shade band and gloss, filling `node`. The face catches
 // touches; the dressing does not.
 struct Face {
     engine::Ref<engine::Image> face;
     engine::Ref<engine::Image> shade;
 };
-Face AddFace(engine::RectTransform& node, const Paint& paint, float outline = kOutline, bool shadow = true);
+Face AddFace(engine::RectTransform& node, const Paint& paint, const FaceStyle& style = {});
 void Repaint(const Face& face, const Paint& paint);
 
 // A label over its parent; with a rim, ink copies drawn around the letters.
@@ -79,8 +87,7 @@ class Label {
           engine::TextAnchor alignment, float rim);
 
     void SetText(const std::string& text);
-    void SetColor(const engine::Color& color);
-    engine::Text* Letters() const;
+    void SetFontSize(int fontSize);
 
   private:
     engine::Ref<engine::Text> letters_;

@@ -24,6 +24,10 @@ using engine::Vector2;
 constexpr float kTwoLineHeight = 200.0f;
 constexpr float kPlacedPadding = 12.0f;
 constexpr float kCornerMargin = 40.0f;
+// Font sizes of the full-screen picture's words, countdown and earned mark.
+constexpr int kPictureWords = 72;
+constexpr int kCountdownSize = 220;
+constexpr int kEarnedMarkSize = 200;
 constexpr const char* kCloseMark = "\u00D7";
 constexpr const char* kEarnedMark = "\u2713";
 
@@ -76,22 +80,22 @@ void DesktopAdsOverlay::BuildFullScreen() {
     engine::RectTransform* close = AddNode("Close", root);
     Pin(*close, {1.0f, 1.0f}, {-kCornerMargin, -kCornerMargin - kShadowDrop}, {150.0f, 150.0f});
     const Face closeFace = AddFace(*close, kBerry);
-    Label(close, "Text", 120, kWhite, TextAnchor::MiddleCenter, 5.0f).SetText(kCloseMark);
+    Label(close, "Text", 120, kWhite, TextAnchor::MiddleCenter, 6.0f).SetText(kCloseMark);
     auto* button = close->GetGameObject()->AddComponent<engine::Button>();
     button->targetGraphic = closeFace.face.Get();
     button->onClick.AddListener([this](const engine::Arg&) { OnCloseClicked(); });
 
     engine::RectTransform* card = AddNode("Card", root);
     Pin(*card, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 1100.0f});
-    AddFace(*card, kCream);
+    AddFace(*card, kCream, {.shade = false});
 
     engine::RectTransform* header = AddNode("Header", card);
     header->anchorMin = {0.0f, 1.0f};
     header->anchorMax = {1.0f, 1.0f};
     header->pivot = {0.5f, 1.0f};
     header->sizeDelta = {0.0f, 220.0f};
-    fullScreen_.header = AddFace(*header, kGrape, 0.0f, false);
-    fullScreen_.title = Label(header, "Title", 68, kWhite, TextAnchor::MiddleCenter, 5.0f);
+    fullScreen_.header = AddFace(*header, kGrape, {.outline = 0.0f, .shadow = false});
+    fullScreen_.title = Label(header, "Title", 68, kWhite, TextAnchor::MiddleCenter, 6.0f);
 
     engine::RectTransform* unit = AddNode("Unit", card);
     Pin(*unit, {0.5f, 1.0f}, {0.0f, -250.0f}, {820.0f, 70.0f});
@@ -99,8 +103,8 @@ void DesktopAdsOverlay::BuildFullScreen() {
 
     engine::RectTransform* picture = AddNode("Picture", card);
     Pin(*picture, {0.5f, 0.5f}, {0.0f, -30.0f}, {740.0f, 440.0f});
-    fullScreen_.picture = AddFace(*picture, kSky, kOutline, false);
-    fullScreen_.pictureText = Label(picture, "Text", 72, kWhite, TextAnchor::MiddleCenter, 5.0f);
+    fullScreen_.picture = AddFace(*picture, kSky, {.shadow = false, .shade = false});
+    fullScreen_.pictureText = Label(picture, "Text", kPictureWords, kWhite, TextAnchor::MiddleCenter, 8.0f);
 
     engine::RectTransform* status = AddNode("Status", card);
     Pin(*status, {0.5f, 0.0f}, {0.0f, 150.0f}, {820.0f, 70.0f});
@@ -123,11 +127,11 @@ DesktopAdsOverlay::PlacedView DesktopAdsOverlay::BuildPlaced(int index) {
     // The outline stays inside the advert's own rectangle.
     engine::RectTransform* body = AddNode("Body", root);
     Stretch(*body, kOutline);
-    AddFace(*body, kCream, kOutline, false);
+    AddFace(*body, kCream, {.shadow = false, .shade = false});
 
     engine::RectTransform* badge = AddNode("AdBadge", body);
     view.badgeRect = badge;
-    AddFace(*badge, kSun, kInnerLine, false);
+    AddFace(*badge, kSun, {.outline = kInnerLine, .shadow = false});
     view.badge = Label(badge, "Text", 40, kInk, TextAnchor::MiddleCenter, 0.0f);
     view.badge.SetText("AD");
 
@@ -180,8 +184,7 @@ void DesktopAdsOverlay::ShowPlaced(const std::vector<DesktopPlacedAd>& placed, f
         const float badgeHeight = std::clamp(inner, 24.0f, 72.0f);
         const Vector2 badgeSize{badgeHeight * 1.5f, badgeHeight};
         AdsLook::Pin(*view.badgeRect, {0.0f, 1.0f}, {kPlacedPadding, -kPlacedPadding}, badgeSize);
-        if (engine::Text* letters = view.badge.Letters())
-            letters->fontSize = static_cast<int>(badgeHeight * 0.6f);
+        view.badge.SetFontSize(static_cast<int>(badgeHeight * 0.6f));
 
         // A short advert keeps its label clear of the badge; a tall one centres it.
         engine::RectTransform* label = view.labelRect.Get();
@@ -191,8 +194,7 @@ void DesktopAdsOverlay::ShowPlaced(const std::vector<DesktopPlacedAd>& placed, f
             label->anchoredPosition = {left * 0.5f, 0.0f};
             label->sizeDelta = {-left - kPlacedPadding, -2.0f * kPlacedPadding};
         }
-        if (engine::Text* letters = view.label.Letters())
-            letters->fontSize = static_cast<int>(std::clamp(inner * (twoLines ? 0.12f : 0.6f), 20.0f, 48.0f));
+        view.label.SetFontSize(static_cast<int>(std::clamp(inner * (twoLines ? 0.12f : 0.6f), 20.0f, 48.0f)));
         std::string text = std::string(PlacedTitle(ad.kind)) + (twoLines ? "\n" : " \u00B7 ") + ad.id;
         if (twoLines) text += " \u00B7 " + std::to_string(ad.width) + " \u00D7 " + std::to_string(ad.height);
         view.label.SetText(text);
@@ -215,6 +217,7 @@ void DesktopAdsOverlay::ShowFullScreen(const std::optional<DesktopFullScreenAd>&
         view.unit.SetText("unit: " + ad->id);
         if (!video) {
             Repaint(view.picture, kSky);
+            view.pictureText.SetFontSize(kPictureWords);
             view.pictureText.SetText("Your advert here");
             view.status.SetText("Tap " + std::string(kCloseMark) + " to return to the game");
             view.note.SetText("");
@@ -228,7 +231,7 @@ void DesktopAdsOverlay::ShowFullScreen(const std::optional<DesktopFullScreenAd>&
     const int seconds = ad->rewardEarned ? 0 : std::max(1, static_cast<int>(std::ceil(ad->secondsLeft)));
     if (seconds == view.secondsShown) return;
     view.secondsShown = seconds;
-    if (engine::Text* letters = view.pictureText.Letters()) letters->fontSize = ad->rewardEarned ? 200 : 220;
+    view.pictureText.SetFontSize(ad->rewardEarned ? kEarnedMarkSize : kCountdownSize);
     if (ad->rewardEarned) {
         Repaint(view.picture, kLeaf);
         view.pictureText.SetText(kEarnedMark);
