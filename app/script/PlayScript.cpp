@@ -263,10 +263,12 @@ std::optional<PlayScript> ParsePlayScript(std::string_view text, const std::stri
         return std::nullopt;
     }
     const json& steps = document["steps"];
+    // Messages show each step with its keys in the order they were written.
+    const nlohmann::ordered_json asWritten = nlohmann::ordered_json::parse(text)["steps"];
     for (std::size_t i = 0; i < steps.size(); ++i) {
         try {
             script.steps.push_back(Step(steps[i]));
-            script.stepTexts.push_back(steps[i].dump());
+            script.stepTexts.push_back(asWritten[i].dump());
         } catch (const Malformed& fault) {
             error = file + ": steps[" + std::to_string(i) + "]: " + fault.message;
             return std::nullopt;

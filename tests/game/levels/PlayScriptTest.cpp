@@ -1,0 +1,149 @@
+// The play-script runner of the built game: presets, steps and expectations, and the exit code
+// with the failed step (1) or the fault of a malformed script (2).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "game/GameTestWorld.h"
+#include "game/levels/GameProcess.h"
+
+namespace game_test {
+namespace {
+
+struct ScriptCase {
+    const char* name;
+    const char* script;
+    int exitCode;
+    // Parts of the output that say why.
+    std::vector<std::string> said;
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlayScript : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(PlayScript, ExitsWithItsOutcome) {
+    const ScriptCase& c = GetParam();
+    GameProcess game;
+    const GameResult result = game.RunScript(c.script, {"--frames", "600"});
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.output;
+    for (const std::string& part : c.said)
+        EXPECT_NE(result.output.find(part), std::string::npos) << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, PlayScript,
+    ::testing::Values(
+        ScriptCase{"PresetsHold",
+                   R"({"settings": {"AcceptUserAgreement": 1, "_Volume": 0.5, "Player": "Ada"},
+                       "files": {"notes/a.json": {"list": [1, 2, {"ok": true}]}},
+                       "steps": [{"wait": 0.1, "note": "the facade has started"},
+                                 {"expect": {"setting": "AcceptUserAgreement", "equals": 1}},
+                                 {"expect": {"setting": "_Volume", "equals": 0.5}},
+                                 {"expect": {"setting": "Player", "equals": "Ada"}},
+                                 {"expect": {"file": "notes/a.json", "path": "/list/2/ok", "equals": true}},
+                                 {"expect": {"file": "notes/a.json", "equals": {"list": [1, 2, {"ok": true}]}}}]})",
+                   0,
+                   {": passed, 6 steps"}},
+        ScriptCase{"HomeScreenAndLevelSelect",
+                   R"({"steps": [{"wait": 0.2},
+                                 {"expect": {"panelOnTop": "Home_Panel"}},
+                                 {"expect": {"variable": "IsTest", "equals": false}},
+                                 {"tap": "Start_Bt"}, {"wait": 1.0},
+                                 {"expect": {"panelOnTop": "Level_Panel"}},
+                                 {"expect": {"object": "Level_1/Label", "text": "1"}}]})",
+                   0,
+                   {": passed"}},
+        ScriptCase{"UnlockAllThroughTheFacade",
+                   R"({"unlockAll": true, "steps": [
+                         {"expect": {"file": "Level.json", "path": "/2/UnLock", "equals": true}},
+                         {"expect": {"file": "Level.json", "path": "/2/Pass", "equals": false}}]})",
+                   0,
+                   {": passed"}},
+        ScriptCase{"CallByName",
+                   R"({"steps": [{"wait": 0.1},
+                                 {"call": {"object": "UICanvas", "method": "SetDataFCVar", "arg": "CurrScreen-3-i"}},
+                                 {"expect": {"variable": "CurrScreen", "equals": 3}},
+                                 {"call": {"object": "UICanvas", "method": "UnlockAllLevel"}},
+                                 {"expect": {"file": "Level.json", "path": "/1/UnLock", "equals": true}}]})",
+                   0,
+                   {": passed"}},
+        ScriptCase{"FailedExpectationNamesTheStep",
+                   R"({"steps": [{"wait": 0.1}, {"expect": {"panelOnTop": "Home_Panel"}},
+                                 {"expect": {"panelOnTop": "JieSuan_Panel"}}, {"wait": 1}]})",
+                   1,
+                   {"steps[2]", "JieSuan_Panel", "found \"Home_Panel\""}},
+        ScriptCase{"WrongFileValue",
+                   R"({"steps": [{"wait": 0.1},
+                                 {"expect": {"file": "Level.json", "path": "/0/Pass", "equals": true}}]})",
+                   1,
+                   {"steps[1]", "/0/Pass", "found false"}},
+        ScriptCase{"MissingFile",
+                   R"({"steps": [{"expect": {"file": "Nothing.json", "equals": 1}}]})",
+                   1,
+                   {"steps[0]", "found none"}},
+        ScriptCase{"DamagedFile",
+                   R"({"files": {"raw.json": "{not json"},
+                       "steps": [{"expect": {"file": "raw.json", "equals": 1}}]})",
+                   1,
+                   {"does not parse"}},
+        ScriptCase{"InactiveObject",
+                   R"({"steps": [{"wait": 0.1}, {"expect": {"object": "ZZ", "active": true}}]})",
+                   1,
+                   {"steps[1]", "found inactive"}},
+        ScriptCase{"TapOnSomethingMissing",
+                   R"({"steps": [{"tap": "NoSuchButton"}]})",
+                   1,
+                   {"steps[0]", "no active object \"NoSuchButton\""}},
+        ScriptCase{"TapOffTheScreen", R"({"steps": [{"tap": [-5, 100]}]})", 1, {"off the screen"}},
+        ScriptCase{"CallThatNobodyHears",
+                   R"({"steps": [{"call": {"object": "UICanvas", "method": "NoSuchMethod"}}]})",
+                   1,
+                   {"has a method NoSuchMethod"}},
+        ScriptCase{"RunEndsFirst", R"({"steps": [{"wait": 20}]})", 1, {"the run ended at steps[0]"}},
+        ScriptCase{"NotJson", R"({"steps": [)", 2, {"script.json", "not JSON"}},
+        ScriptCase{"UnknownStep",
+                   R"({"steps": [{"wait": 1}, {"jump": 2}]})",
+                   2,
+                   {"script.json: steps[1]", "unknown step \"jump\""}},
+        ScriptCase{"TwoActionsInAStep", R"({"steps": [{"wait": 1, "tap": "Start_Bt"}]})", 2, {"steps[0]"}},
+        ScriptCase{"NegativeWait", R"({"steps": [{"wait": -1}]})", 2, {"must not be negative"}},
+        ScriptCase{"UnknownExpectation", R"({"steps": [{"expect": {"colour": "red"}}]})", 2, {"steps[0]"}},
+        ScriptCase{"TwoObjectChecks",
+                   R"({"steps": [{"expect": {"object": "A", "active": true, "text": "x"}}]})",
+                   2,
+                   {"exactly one"}},
+        ScriptCase{"BadPointer",
+                   R"({"steps": [{"expect": {"file": "Level.json", "path": "0/Pass", "equals": 1}}]})",
+                   2,
+                   {"no JSON pointer"}},
+        ScriptCase{"FileOutsideTheDataDirectory",
+                   R"({"files": {"../escape.json": 1}, "steps": []})",
+                   2,
+                   {"inside the data directory"}},
+        ScriptCase{"AbsoluteFileName",
+                   R"({"steps": [{"expect": {"file": "/etc/passwd", "equals": 1}}]})",
+                   2,
+                   {"inside the data directory"}},
+        ScriptCase{"UnknownHeaderKey", R"({"steps": [], "unlock": true})", 2, {"unknown key \"unlock\""}},
+        ScriptCase{"SettingOfNoKind", R"({"settings": {"A": [1]}, "steps": []})", 2, {"setting \"A\""}}),
+    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+
+TEST(PlayScriptFiles, AMissingScriptIsRefusedBeforeTheGameStarts) {
+    GameProcess game;
+    const GameResult result = game.Run({"--play-script", (game.ScriptDir() / "none.json").string()});
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+}
+
+TEST(PlayScriptFiles, APresetFileOutsideTheDataDirectoryIsNeverWritten) {
+    GameProcess game;
+    const std::filesystem::path outside = game.DataDir().parent_path() / "escape.json";
+    game.RunScript(R"({"files": {"../escape.json": 1}, "steps": []})");
+    EXPECT_FALSE(std::filesystem::exists(outside));
+}
+
+}  // namespace
+}  // namespace game_test
