@@ -132,6 +132,19 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"SettingOfNoKind", R"({"settings": {"A": [1]}, "steps": []})", 2, {"setting \"A\""}}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
+TEST(PlayScriptDrag, MovesTheMenuVolumeSliderToItsEnd) {
+    GameProcess game;
+    const GameResult result = game.RunScript(R"({"steps": [{"wait": 0.2},
+        {"tap": "Menu_Bt"}, {"wait": 1.0},
+        {"expect": {"panelOnTop": "CaiDan_Panel"}},
+        {"expect": {"variable": "Volume", "equals": 1.0}},
+        {"drag": {"from": "VolumeSlider/Handle", "to": "Speaker", "seconds": 0.5}}, {"wait": 0.5},
+        {"expect": {"variable": "Volume", "equals": 0.0, "tolerance": 0.02}},
+        {"expect": {"setting": "_Volume", "equals": 0.0}}]})",
+                                             {"--test-level", "Level1"});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
 TEST(PlayScriptFiles, AMissingScriptIsRefusedBeforeTheGameStarts) {
     GameProcess game;
     const GameResult result = game.Run({"--play-script", (game.ScriptDir() / "none.json").string()});
