@@ -1,6 +1,7 @@
 #include "engine/core/FrameLoop.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -13,7 +14,9 @@ struct HookEntry {
     int id = 0;
     FramePhase phase = FramePhase::Input;
     int order = 0;
-    FrameLoop::Hook hook;
+    // On the heap, so a running hook stays where it is when the list grows under it.
+    std::unique_ptr<FrameLoop::Hook> hook;
+    bool removed = false;
 };
 
 std::vector<HookEntry>& Hooks() {
@@ -23,12 +26,24 @@ std::vector<HookEntry>& Hooks() {
 
 int nextHookId = 1;
 double fixedTime = 0.0;
+// While a phase runs, the position of the hook being called: a hook may add or remove hooks,
+// and none may then run twice or be skipped. Removed entries are erased after the pass.
+bool runningHooks = false;
+std::size_t runningIndex = 0;
+bool removedWhileRunning = false;
 
 void RunHooks(FramePhase phase) {
-    // Index loop: a hook may add or remove hooks.
     auto& hooks = Hooks();
-    for (std::size_t i = 0; i < hooks.size(); ++i)
-        if (hooks[i].phase == phase && hooks[i].hook) hooks[i].hook();
+    runningHooks = true;
+    for (runningIndex = 0; runningIndex < hooks.size(); ++runningIndex) {
+        HookEntry& entry = hooks[runningIndex];
+        if (entry.phase == phase && !entry.removed && *entry.hook) (*entry.hook)();
+    }
+    runningHooks = false;
+    if (removedWhileRunning) {
+        removedWhileRunning = false;
+        std::erase_if(hooks, [](const HookEntry& e) { return e.removed; });
+    }
 }
 
 }  // namespace
@@ -36,15 +51,24 @@ void RunHooks(FramePhase phase) {
 int FrameLoop::AddHook(FramePhase phase, Hook hook, int order) {
     auto& hooks = Hooks();
     const int id = nextHookId++;
-    HookEntry entry{id, phase, order, std::move(hook)};
-    auto at = std::upper_bound(hooks.begin(), hooks.end(), entry,
-                               [](const HookEntry& a, const HookEntry& b) { return a.order < b.order; });
-    hooks.insert(at, std::move(entry));
+    auto at = std::upper_bound(hooks.begin(), hooks.end(), order,
+                               [](int value, const HookEntry& e) { return value < e.order; });
+    if (runningHooks && static_cast<std::size_t>(at - hooks.begin()) <= runningIndex) ++runningIndex;
+    hooks.insert(at, HookEntry{id, phase, order, std::make_unique<Hook>(std::move(hook))});
     return id;
 }
 
 void FrameLoop::RemoveHook(int id) {
-    std::erase_if(Hooks(), [id](const HookEntry& e) { return e.id == id; });
+    auto& hooks = Hooks();
+    if (!runningHooks) {
+        std::erase_if(hooks, [id](const HookEntry& e) { return e.id == id; });
+        return;
+    }
+    for (HookEntry& entry : hooks) {
+        if (entry.id != id) continue;
+        entry.removed = true;
+        removedWhileRunning = true;
+    }
 }
 
 void FrameLoop::ResetTime() {
