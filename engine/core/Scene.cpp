@@ -163,7 +163,7 @@ void Scene::SetLive(Component& component, bool live) {
 }
 
 void Scene::CompactLive() {
-    if (deadLive_ == 0) return;
+    if (deadLive_ == 0 || updatingLive_) return;
     std::size_t write = 0;
     for (std::size_t read = 0; read < live_.size(); ++read) {
         Component* component = live_[read];
@@ -187,21 +187,25 @@ void Scene::RunStarts() {
 }
 
 void Scene::FixedUpdate() {
-    const std::size_t count = live_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = live_[i]; c && c->started_) c->FixedUpdate();
+    UpdateLive(&Component::FixedUpdate);
 }
 
 void Scene::Update() {
-    const std::size_t count = live_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = live_[i]; c && c->started_) c->Update();
+    UpdateLive(&Component::Update);
 }
 
 void Scene::LateUpdate() {
+    UpdateLive(&Component::LateUpdate);
+}
+
+// Components enabled during the pass wait for the next one; those destroyed at once leave null
+// slots, compacted after the pass so that nothing moves under the loop.
+void Scene::UpdateLive(void (Component::*step)()) {
+    updatingLive_ = true;
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = live_[i]; c && c->started_) c->LateUpdate();
+        if (Component* c = live_[i]; c && c->started_) (c->*step)();
+    updatingLive_ = false;
 }
 
 // ---- routines ----

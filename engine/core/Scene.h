@@ -78,11 +78,13 @@ class Scene {
     void StepRoutines(bool endOfFrame);
     void StopEntry(RoutineEntry& entry);
     void CompactLive();
+    void UpdateLive(void (Component::*step)());
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> live_;
     std::size_t deadLive_ = 0;
+    bool updatingLive_ = false;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<RoutineEntry> routines_;
     std::vector<InvokeEntry> invokes_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Register.h"
 #include "support/TestWorld.h"
@@ -29,6 +30,17 @@ class Recorder : public engine::Component {
 TB_REGISTER(Recorder, engine::Component) {
     r.Field("label", &Recorder::label);
 }
+
+// Destroys its target at once from its Update, as a physics or tool callback may.
+class ImmediateDestroyer : public engine::Component {
+    TB_COMPONENT(ImmediateDestroyer)
+  public:
+    engine::Ref<engine::GameObject> target;
+    void Update() override {
+        if (target) engine::Scene::Active().DestroyImmediate(target);
+    }
+};
+TB_REGISTER(ImmediateDestroyer, engine::Component) {}
 
 using Calls = std::vector<std::string>;
 
@@ -146,6 +158,18 @@ TEST_F(Lifecycle, TagLookUpsFailForUndeclaredOrEmptyTags) {
     EXPECT_FALSE(engine::GameObject::FindGameObjectsWithTag("", found));
     EXPECT_EQ(engine::GameObject::FindWithTag("NoSuchTag"), nullptr);
     EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error, "NoSuchTag"));
+}
+
+TEST_F(Lifecycle, ObjectDestroyedAtOnceDuringUpdate_LeavesTheOthersUpdatedOnce) {
+    auto* destroyer = engine::GameObject::Create("A")->AddComponent<ImmediateDestroyer>();
+    auto* doomed = engine::GameObject::Create("B");
+    doomed->AddComponent<Recorder>()->label = "b";
+    engine::GameObject::Create("C")->AddComponent<Recorder>()->label = "c";
+    world.Step(1, 0.001f);
+    calls.clear();
+    destroyer->target = doomed;
+    world.Step(1, 0.001f);
+    EXPECT_EQ(calls, (Calls{"b.OnDisable", "b.OnDestroy", "c.Update", "c.LateUpdate"}));
 }
 
 }  // namespace lifecycle_test
