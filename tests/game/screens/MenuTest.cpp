@@ -120,7 +120,9 @@ TEST(Tutorial, FirstLevelLoad_PlaysTheTutorialWithItsSounds_CloseStopsIt) {
     fixture.StepSeconds(0.2f);
     EXPECT_EQ(fixture.OneShots().size(), 4u);
     for (const engine::PlayedSound& sound : fixture.audio->Played())
-        if (sound.oneShot) EXPECT_FLOAT_EQ(sound.volume, 1.0f);
+        if (sound.oneShot) {
+            EXPECT_FLOAT_EQ(sound.volume, 1.0f);
+        }
 
     fixture.Tap("XinShou_Close");
     EXPECT_EQ(fixture.StackNames().back(), "Top_Panel");
