@@ -25,10 +25,13 @@ class LevelResultRecorder : public engine::Component {
     TB_COMPONENT(LevelResultRecorder)
   public:
     std::vector<std::string> results;
+    std::vector<std::string> cards;
     void ShowJieSuan_PanelInfo(std::string res) { results.push_back(std::move(res)); }
+    void UpdateCardInfo(std::string id) { cards.push_back(std::move(id)); }
 };
 TB_REGISTER(LevelResultRecorder, engine::Component) {
     r.Method("ShowJieSuan_PanelInfo", &LevelResultRecorder::ShowJieSuan_PanelInfo);
+    r.Method("UpdateCardInfo", &LevelResultRecorder::UpdateCardInfo);
 }
 
 namespace {
@@ -99,8 +102,8 @@ class LevelFlowchart : public ::testing::TestWithParam<Road> {
         world_.StepSeconds(2.0f);
         return true;
     }
-    const std::vector<std::string>& Results() const {
-        return engine::GameObject::Find("UICanvas")->GetComponent<LevelResultRecorder>()->results;
+    const LevelResultRecorder& Facade() const {
+        return *engine::GameObject::Find("UICanvas")->GetComponent<LevelResultRecorder>();
     }
     static std::string SpriteOf(const char* path) {
         engine::GameObject* object = engine::Input::FindByPath(path);
@@ -129,8 +132,12 @@ TEST_P(LevelFlowchart, ReportsTheOutcomeOfItsRoad) {
         }
         ASSERT_TRUE(TapOn(action.tap)) << action.tap << " cannot be touched";
     }
-    EXPECT_EQ(Results(), road.results);
+    EXPECT_EQ(Facade().results, road.results);
     EXPECT_EQ(Sounds(), road.sounds);
+    // A won level earns its achievement card (the card has the level's number).
+    const bool won = !road.results.empty() && road.results.front().starts_with("win");
+    EXPECT_EQ(Facade().cards,
+              won ? std::vector<std::string>{std::string(road.level).substr(5)} : std::vector<std::string>{});
 }
 
 const float kLeft = -3.75f, kRight = 3.75f, kFarRight = 11.25f;
