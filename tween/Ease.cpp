@@ -123,17 +123,7 @@ namespace engine {
 
 void FieldCodec<tween::Ease, void>::Read(tween::Ease& out, const nlohmann::json& value,
                                          LoadContext& context) {
-    if (value.is_string()) {
-        if (auto ease = tween::ParseEase(value.get<std::string>()))
-            out = *ease;
-        else
-            context.Error("unknown ease \"" + value.get<std::string>() + "\"");
-    } else if (value.is_number_integer() && value.get<int>() >= 0 &&
-               value.get<int>() <= static_cast<int>(tween::Ease::EaseInOutBounce)) {
-        out = static_cast<tween::Ease>(value.get<int>());
-    } else {
-        detail::WrongType(context, "an ease name", value);
-    }
+    ReadEnumByName(out, value, context, tween::kNames, "ease");
 }
 
 }  // namespace engine

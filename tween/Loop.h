@@ -2,17 +2,11 @@
 // back to them (ping-pong), for as long as it is not stopped.
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include <nlohmann/json_fwd.hpp>
 
 namespace tween {
 
 enum class Loop { None, Restart, PingPong };
-
-std::string_view LoopName(Loop loop);
-std::optional<Loop> ParseLoop(std::string_view name);
 
 }  // namespace tween
 

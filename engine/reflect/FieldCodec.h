@@ -3,7 +3,9 @@
 // FieldCodec<T> with Read and Copy.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -30,6 +32,31 @@ namespace detail {
 void WrongType(LoadContext& context, const char* expected, const nlohmann::json& value);
 bool ReadFloats(const nlohmann::json& value, float* out, int count, LoadContext& context);
 }  // namespace detail
+
+// An enumeration written by name ("WaitUntilFinished", "EaseOutExpo") or by number; `names` are
+// in the order of the enumerators. An unknown name is reported with the known ones.
+template <class E>
+void ReadEnumByName(E& out, const nlohmann::json& value, LoadContext& context,
+                    std::span<const std::string_view> names, const char* what) {
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == text) {
+                out = static_cast<E>(i);
+                return;
+            }
+        }
+        std::string known;
+        for (std::string_view name : names)
+            known += (known.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+        context.Error("unknown " + std::string(what) + " \"" + text + "\" (" + known + ")");
+    } else if (value.is_number_integer() && value.get<int>() >= 0 &&
+               value.get<std::size_t>() < names.size()) {
+        out = static_cast<E>(value.get<int>());
+    } else {
+        detail::WrongType(context, what, value);
+    }
+}
 
 template <>
 struct FieldCodec<bool> : PlainCopy<bool> {

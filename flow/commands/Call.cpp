@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Register.h"
-#include "flow/EnumNames.h"
 #include "flow/Menu.h"
 
 namespace flow {
@@ -69,7 +68,7 @@ namespace engine {
 
 void FieldCodec<flow::CallMode, void>::Read(flow::CallMode& out, const nlohmann::json& value,
                                             LoadContext& context) {
-    flow::ReadEnumByName(out, value, context, flow::kModes, "call mode");
+    ReadEnumByName(out, value, context, flow::kModes, "call mode");
 }
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/Register.h"
 #include "flow/Block.h"
-#include "flow/EnumNames.h"
 #include "flow/Menu.h"
 
 namespace flow {
@@ -183,7 +182,7 @@ namespace engine {
 
 void FieldCodec<flow::CompareOperator, void>::Read(flow::CompareOperator& out, const nlohmann::json& value,
                                                    LoadContext& context) {
-    flow::ReadEnumByName(out, value, context, flow::kOperators, "comparison");
+    ReadEnumByName(out, value, context, flow::kOperators, "comparison");
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/reflect/Register.h"
-#include "flow/EnumNames.h"
 #include "flow/Menu.h"
 
 namespace flow {
@@ -15,7 +14,7 @@ constexpr std::array<std::string_view, 3> kLevels = {"Info", "Warning", "Error"}
 struct LevelField {
     static void Read(Log& command, const nlohmann::json& data, engine::LoadContext& context) {
         if (auto level = data.find("logType"); level != data.end())
-            ReadEnumByName(command.logType, *level, context, kLevels, "log type");
+            engine::ReadEnumByName(command.logType, *level, context, kLevels, "log type");
     }
 };
 

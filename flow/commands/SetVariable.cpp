@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/Register.h"
 #include "flow/Block.h"
-#include "flow/EnumNames.h"
 #include "flow/Menu.h"
 
 namespace flow {
@@ -115,7 +114,7 @@ namespace engine {
 
 void FieldCodec<flow::SetOperator, void>::Read(flow::SetOperator& out, const nlohmann::json& value,
                                                LoadContext& context) {
-    flow::ReadEnumByName(out, value, context, flow::kOperators, "set operator");
+    ReadEnumByName(out, value, context, flow::kOperators, "set operator");
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/reflect/Register.h"
-#include "flow/EnumNames.h"
 #include "tween/Tween.h"
 
 namespace flow {
@@ -81,7 +80,7 @@ namespace engine {
 
 void FieldCodec<flow::DurationEnum, void>::Read(flow::DurationEnum& out, const nlohmann::json& value,
                                                 LoadContext& context) {
-    flow::ReadEnumByName(out, value, context, flow::kDurationKinds, "duration kind");
+    ReadEnumByName(out, value, context, flow::kDurationKinds, "duration kind");
 }
 
 }  // namespace engine
