@@ -59,13 +59,8 @@ void BM_Animate50Objects(benchmark::State& state) {
     }
     engine::FrameLoop::Step(1.0f / 60.0f);
     const std::uint64_t before = bench::AllocationCount();
-    std::uint64_t frames = 0;
-    for (auto _ : state) {
-        engine::FrameLoop::Step(1.0f / 60.0f);
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+    for (auto _ : state) engine::FrameLoop::Step(1.0f / 60.0f);
+    state.counters["allocs/frame"] = bench::AllocationsPerIteration(state, before);
     state.counters["animators"] = engine::Animator::LiveCount();
     engine::Scene::Reset();
     engine::Resources::ClearCache();

@@ -71,12 +71,8 @@ void BM_Frame500IdleBehaviours(benchmark::State& state) {
     engine::SceneLoader::AddObjects(SceneOf(500), "bench.scene.json");
     engine::FrameLoop::Step(1.0f / 60.0f);  // starts
     const std::uint64_t before = bench::AllocationCount();
-    std::uint64_t frames = 0;
-    for (auto _ : state) {
-        engine::FrameLoop::Step(1.0f / 60.0f);
-        ++frames;
-    }
-    state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / frames;
+    for (auto _ : state) engine::FrameLoop::Step(1.0f / 60.0f);
+    state.counters["allocs/frame"] = bench::AllocationsPerIteration(state, before);
     engine::Scene::Reset();
 }
 BENCHMARK(BM_Frame500IdleBehaviours)->Unit(benchmark::kMicrosecond);

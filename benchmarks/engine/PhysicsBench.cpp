@@ -59,15 +59,12 @@ void BM_FixedStep100MovingTriggers(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) engine::FrameLoop::Step(engine::Time::kFixedDeltaTime);
     const std::uint64_t before = bench::AllocationCount();
     double touching = 0.0;
-    std::uint64_t steps = 0;
     for (auto _ : state) {
         engine::FrameLoop::Step(engine::Time::kFixedDeltaTime);
         touching += engine::Physics2D::TouchingPairCount();
-        ++steps;
     }
-    state.counters["allocs/step"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(steps);
-    state.counters["touching pairs"] = touching / static_cast<double>(steps);
+    state.counters["allocs/step"] = bench::AllocationsPerIteration(state, before);
+    state.counters["touching pairs"] = touching / static_cast<double>(state.iterations());
     engine::Scene::Reset();
 }
 BENCHMARK(BM_FixedStep100MovingTriggers)->Unit(benchmark::kMicrosecond);

@@ -136,8 +136,7 @@ void FrameOfBusyScreen(benchmark::State& state, bool draw) {
     engine::FrameLoop::Step(kFrame);
     const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) engine::FrameLoop::Step(kFrame);
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = bench::AllocationsPerIteration(state, before);
     state.counters["drawCalls"] = engine::RenderSystem::LastDrawCalls();
 }
 

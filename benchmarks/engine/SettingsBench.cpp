@@ -38,8 +38,7 @@ void BM_SettingsSave100Keys(benchmark::State& state) {
         SettingsStore::SetInt("Key0", ++value);
         if (!SettingsStore::Save()) state.SkipWithError("save failed");
     }
-    state.counters["allocs/save"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/save"] = bench::AllocationsPerIteration(state, before);
     SettingsStore::Close();
 }
 BENCHMARK(BM_SettingsSave100Keys)->Unit(benchmark::kMicrosecond);
@@ -52,8 +51,7 @@ void BM_SettingsEndOfFrameUnchanged(benchmark::State& state) {
     SettingsStore::Save();
     const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) SettingsStore::EndOfFrame();
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = bench::AllocationsPerIteration(state, before);
     SettingsStore::Close();
 }
 BENCHMARK(BM_SettingsEndOfFrameUnchanged);

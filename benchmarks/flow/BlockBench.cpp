@@ -30,8 +30,7 @@ void BM_BlockOf1000ImmediateCommands(benchmark::State& state) {
     }
     if (counter->value != 1000 * static_cast<int>(state.iterations()))
         state.SkipWithError("commands were skipped");
-    state.counters["allocs/run"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/run"] = bench::AllocationsPerIteration(state, before);
     state.counters["commands/s"] =
         benchmark::Counter(1000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -116,8 +116,7 @@ void BM_FrameWithLevel(benchmark::State& state) {
     engine::FrameLoop::Step(1.0f / 60.0f);
     const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) engine::FrameLoop::Step(1.0f / 60.0f);
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = bench::AllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_FrameWithLevel)->Unit(benchmark::kMicrosecond);
 

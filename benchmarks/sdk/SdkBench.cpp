@@ -49,8 +49,7 @@ void BM_LoomIdleFrame(benchmark::State& state) {
     double now = 0.0;
     const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) game::Loom::Update(now += 1.0 / 60.0);
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = bench::AllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_LoomIdleFrame);
 

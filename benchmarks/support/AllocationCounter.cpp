@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <benchmark/benchmark.h>
+
 namespace {
 std::atomic<std::uint64_t> allocations{0};
 }
@@ -11,6 +13,10 @@ std::atomic<std::uint64_t> allocations{0};
 namespace bench {
 std::uint64_t AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
+}
+
+double AllocationsPerIteration(const benchmark::State& state, std::uint64_t before) {
+    return static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 }  // namespace bench
 

@@ -4,8 +4,14 @@
 
 #include <cstdint>
 
+namespace benchmark {
+class State;
+}
+
 namespace bench {
 
 std::uint64_t AllocationCount();
+// Allocations made since AllocationCount() returned `before`, per iteration of the state's loop.
+double AllocationsPerIteration(const benchmark::State& state, std::uint64_t before);
 
 }  // namespace bench

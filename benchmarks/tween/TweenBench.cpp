@@ -40,14 +40,9 @@ void BM_Frame500ConcurrentMoveTweens(benchmark::State& state) {
                            .onComplete = {go, "NoSuchMethod"}});
     engine::FrameLoop::Step(1.0f / 60.0f);
     const std::uint64_t before = bench::AllocationCount();
-    std::uint64_t frames = 0;
-    for (auto _ : state) {
-        engine::FrameLoop::Step(1.0f / 60.0f);
-        ++frames;
-    }
+    for (auto _ : state) engine::FrameLoop::Step(1.0f / 60.0f);
     state.counters["tweens"] = kObjects;
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = bench::AllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_Frame500ConcurrentMoveTweens)->Unit(benchmark::kMicrosecond);
 
@@ -58,13 +53,8 @@ void BM_Frame500ConcurrentMoveTweensNoCallbacks(benchmark::State& state) {
         tween::MoveTo(go, {.position = {5, 3, 0}, .time = 0.5f, .loopType = tween::Loop::PingPong});
     engine::FrameLoop::Step(1.0f / 60.0f);
     const std::uint64_t before = bench::AllocationCount();
-    std::uint64_t frames = 0;
-    for (auto _ : state) {
-        engine::FrameLoop::Step(1.0f / 60.0f);
-        ++frames;
-    }
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+    for (auto _ : state) engine::FrameLoop::Step(1.0f / 60.0f);
+    state.counters["allocs/frame"] = bench::AllocationsPerIteration(state, before);
 }
 BENCHMARK(BM_Frame500ConcurrentMoveTweensNoCallbacks)->Unit(benchmark::kMicrosecond);
 
