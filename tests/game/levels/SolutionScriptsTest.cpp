@@ -20,13 +20,14 @@ constexpr const char* kBom = "\xEF\xBB\xBF";
 struct Solution {
     std::string level;
     std::string outcome;  // "win" or "lose"
+    std::string size;     // the screen, "WxH"
     std::filesystem::path Script() const {
         return testing_support::AssetsDir() / "Solutions" / (level + "." + outcome + ".json");
     }
 };
 
 void PrintTo(const Solution& solution, std::ostream* out) {
-    *out << solution.level << "." << solution.outcome;
+    *out << solution.level << "." << solution.outcome << " at " << solution.size;
 }
 
 std::string ShippedCatalogueText() {
@@ -37,9 +38,11 @@ std::vector<Solution> AllSolutions() {
     std::vector<Solution> all;
     const nlohmann::json catalogue = nlohmann::json::parse(ShippedCatalogueText(), nullptr, false);
     if (!catalogue.is_array()) return all;
-    for (const nlohmann::json& entry : catalogue)
-        for (const char* outcome : {"win", "lose"})
-            all.push_back({entry.value("Name", std::string()), outcome});
+    // A 16:9 phone and a taller 20:9 one, whose screen shows less of the sides.
+    for (const char* size : {"1080x1920", "1080x2400"})
+        for (const nlohmann::json& entry : catalogue)
+            for (const char* outcome : {"win", "lose"})
+                all.push_back({entry.value("Name", std::string()), outcome, size});
     return all;
 }
 
@@ -49,19 +52,21 @@ TEST_P(SolutionScript, PassesOnAFreshRun) {
     const Solution& solution = GetParam();
     ASSERT_TRUE(std::filesystem::is_regular_file(solution.Script())) << solution.Script() << " is missing";
     GameProcess game;
-    const GameResult result = game.Run({"--play-script", solution.Script().string()});
+    const GameResult result =
+        game.Run({"--size", solution.size, "--play-script", solution.Script().string()});
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find(": passed"), std::string::npos) << result.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedCatalogue, SolutionScript, ::testing::ValuesIn(AllSolutions()),
                          [](const ::testing::TestParamInfo<Solution>& info) {
-                             return info.param.level + "_" + info.param.outcome;
+                             return info.param.level + "_" + info.param.outcome + "_" + info.param.size;
                          });
 
 TEST(SolutionScripts, CoverTheWholeCatalogue) {
-    // Three shipped levels, two scripts each; an unreadable catalogue would make the table empty.
-    EXPECT_EQ(AllSolutions().size(), 6u);
+    // Three shipped levels, two scripts each, on two screens; an unreadable catalogue would make
+    // the table empty.
+    EXPECT_EQ(AllSolutions().size(), 12u);
 }
 
 // What the first level's two roads leave in the data directory.
