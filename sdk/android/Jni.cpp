@@ -185,12 +185,23 @@ std::string Jni::SlashedName(std::string_view dottedName) {
     return result;
 }
 
+jmethodID Jni::GetMethod(JNIEnv* env, jclass owner, const char* name, const char* signature) {
+    jmethodID method = env->GetMethodID(owner, name, signature);
+    ThrowIfPending(env);
+    return method;
+}
+
+jmethodID Jni::GetStaticMethod(JNIEnv* env, jclass owner, const char* name, const char* signature) {
+    jmethodID method = env->GetStaticMethodID(owner, name, signature);
+    ThrowIfPending(env);
+    return method;
+}
+
 jmethodID Jni::GetStaticMethodByParameters(JNIEnv* env, jclass owner, const char* name,
                                            std::initializer_list<jclass> parameterClasses) {
     LocalRef<jclass> classClass(env, FindClass(env, "java/lang/Class"));
-    jmethodID getMethod = env->GetMethodID(
-        classClass.Get(), "getMethod", "(Ljava/lang/String;[Ljava/lang/Class;)Ljava/lang/reflect/Method;");
-    ThrowIfPending(env);
+    jmethodID getMethod = GetMethod(env, classClass.Get(), "getMethod",
+                                    "(Ljava/lang/String;[Ljava/lang/Class;)Ljava/lang/reflect/Method;");
     LocalRef<jobjectArray> parameters(
         env, env->NewObjectArray(static_cast<jsize>(parameterClasses.size()), classClass.Get(), nullptr));
     ThrowIfPending(env);

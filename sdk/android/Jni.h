@@ -42,6 +42,9 @@ class Jni {
     // "a.b.C" → "a/b/C".
     static std::string SlashedName(std::string_view dottedName);
 
+    // An instance or static method by name and JNI signature; JavaException if absent.
+    static jmethodID GetMethod(JNIEnv* env, jclass owner, const char* name, const char* signature);
+    static jmethodID GetStaticMethod(JNIEnv* env, jclass owner, const char* name, const char* signature);
     // A public static method by name and parameter classes, whatever class it returns
     // (the native SDK does not fix the classes of the objects its inits return).
     static jmethodID GetStaticMethodByParameters(JNIEnv* env, jclass owner, const char* name,

@@ -8,8 +8,7 @@ GlobalRef<> NewNativeProxy(const std::string& className, const JNINativeMethod* 
     // Registering again replaces the same functions; cheaper than tracking which class has them.
     env->RegisterNatives(proxyClass.Get(), methods, count);
     Jni::ThrowIfPending(env);
-    jmethodID constructor = env->GetMethodID(proxyClass.Get(), "<init>", "()V");
-    Jni::ThrowIfPending(env);
+    jmethodID constructor = Jni::GetMethod(env, proxyClass.Get(), "<init>", "()V");
     LocalRef<> proxy(env, env->NewObjectA(proxyClass.Get(), constructor, nullptr));
     Jni::ThrowIfPending(env);
     return GlobalRef<>(env, proxy.Get());

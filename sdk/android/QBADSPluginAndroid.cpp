@@ -1,15 +1,6 @@
 #include "sdk/android/QBADSPluginAndroid.h"
 
 namespace QBPluginSDK::Android {
-namespace {
-
-jmethodID Method(JNIEnv* env, jclass owner, const char* name, const char* signature) {
-    jmethodID method = env->GetMethodID(owner, name, signature);
-    Jni::ThrowIfPending(env);
-    return method;
-}
-
-}  // namespace
 
 QBADSPluginAndroid::JavaAds QBADSPluginAndroid::m_QBADSWarpper;
 
@@ -20,14 +11,15 @@ QBADSPluginAndroid::QBADSPluginAndroid(jobject adsObject) {
         LocalRef<jclass> owner(env, env->GetObjectClass(adsObject));
         constexpr const char* kName = "(Ljava/lang/String;)V";
         constexpr const char* kQuestion = "(Ljava/lang/String;)Z";
-        ads.create = Method(env, owner.Get(), "Create", kName);
-        ads.loadAds = Method(env, owner.Get(), "LoadAds", kName);
-        ads.showAds = Method(env, owner.Get(), "ShowAds", kName);
-        ads.hideAds = Method(env, owner.Get(), "HideAds", kName);
-        ads.adsIsReady = Method(env, owner.Get(), "AdsIsReady", kQuestion);
-        ads.forceUpdatePosition = Method(env, owner.Get(), "ForceUpdatePosition", "(Ljava/lang/String;II)V");
-        ads.destory = Method(env, owner.Get(), "Destory", kName);
-        ads.isPermission = Method(env, owner.Get(), "IsPermission", kQuestion);
+        ads.create = Jni::GetMethod(env, owner.Get(), "Create", kName);
+        ads.loadAds = Jni::GetMethod(env, owner.Get(), "LoadAds", kName);
+        ads.showAds = Jni::GetMethod(env, owner.Get(), "ShowAds", kName);
+        ads.hideAds = Jni::GetMethod(env, owner.Get(), "HideAds", kName);
+        ads.adsIsReady = Jni::GetMethod(env, owner.Get(), "AdsIsReady", kQuestion);
+        ads.forceUpdatePosition =
+            Jni::GetMethod(env, owner.Get(), "ForceUpdatePosition", "(Ljava/lang/String;II)V");
+        ads.destory = Jni::GetMethod(env, owner.Get(), "Destory", kName);
+        ads.isPermission = Jni::GetMethod(env, owner.Get(), "IsPermission", kQuestion);
         ads.object = GlobalRef<>(env, adsObject);
     }
     m_QBADSWarpper = std::move(ads);

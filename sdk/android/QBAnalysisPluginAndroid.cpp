@@ -5,20 +5,14 @@
 namespace QBPluginSDK::Android {
 namespace {
 
-jmethodID Method(JNIEnv* env, jclass owner, const char* name, const char* signature) {
-    jmethodID method = env->GetMethodID(owner, name, signature);
-    Jni::ThrowIfPending(env);
-    return method;
-}
-
 // A new java.util.HashMap holding the parameters in the map's order.
 LocalRef<> NewParameterMap(JNIEnv* env, const AnalyticsParameters& parameters) {
     LocalRef<jclass> hashMapClass(env, Jni::FindClass(env, "java/util/HashMap"));
-    jmethodID constructor = Method(env, hashMapClass.Get(), "<init>", "(I)V");
-    jmethodID put =
-        Method(env, hashMapClass.Get(), "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
+    jmethodID constructor = Jni::GetMethod(env, hashMapClass.Get(), "<init>", "(I)V");
+    jmethodID put = Jni::GetMethod(env, hashMapClass.Get(), "put",
+                                   "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;");
     LocalRef<jclass> doubleClass(env, Jni::FindClass(env, "java/lang/Double"));
-    jmethodID doubleFromText = Method(env, doubleClass.Get(), "<init>", "(Ljava/lang/String;)V");
+    jmethodID doubleFromText = Jni::GetMethod(env, doubleClass.Get(), "<init>", "(Ljava/lang/String;)V");
 
     const jvalue capacity[] = {JArg(static_cast<jint>(parameters.size()))};
     LocalRef<> map(env, env->NewObjectA(hashMapClass.Get(), constructor, capacity));
@@ -51,10 +45,11 @@ QBAnalysisPluginAndroid::QBAnalysisPluginAndroid(jobject analysisObject) {
         JNIEnv* env = Jni::RequireEnv();
         LocalRef<jclass> owner(env, env->GetObjectClass(analysisObject));
         analysis.customEvent =
-            Method(env, owner.Get(), "CustomEvent", "(Ljava/lang/String;Ljava/util/HashMap;)V");
-        analysis.onBegin = Method(env, owner.Get(), "onBegin", "(Ljava/lang/String;)V");
-        analysis.onCompleted = Method(env, owner.Get(), "onCompleted", "(Ljava/lang/String;)V");
-        analysis.onFaild = Method(env, owner.Get(), "onFaild", "(Ljava/lang/String;Ljava/lang/String;)V");
+            Jni::GetMethod(env, owner.Get(), "CustomEvent", "(Ljava/lang/String;Ljava/util/HashMap;)V");
+        analysis.onBegin = Jni::GetMethod(env, owner.Get(), "onBegin", "(Ljava/lang/String;)V");
+        analysis.onCompleted = Jni::GetMethod(env, owner.Get(), "onCompleted", "(Ljava/lang/String;)V");
+        analysis.onFaild =
+            Jni::GetMethod(env, owner.Get(), "onFaild", "(Ljava/lang/String;Ljava/lang/String;)V");
         analysis.object = GlobalRef<>(env, analysisObject);
     }
     m_QBAnalysisWrapper = std::move(analysis);

@@ -9,9 +9,8 @@ QBOtherSDKPluginAndroid::QBOtherSDKPluginAndroid(jobject otherSDKObject) {
     if (otherSDKObject) {
         JNIEnv* env = Jni::RequireEnv();
         LocalRef<jclass> owner(env, env->GetObjectClass(otherSDKObject));
-        otherSDK.customMethod = env->GetMethodID(
-            owner.Get(), "CustomMethod", "(Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)V");
-        Jni::ThrowIfPending(env);
+        otherSDK.customMethod = Jni::GetMethod(env, owner.Get(), "CustomMethod",
+                                               "(Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)V");
         otherSDK.object = GlobalRef<>(env, otherSDKObject);
     }
     m_QBOtherSDKWrapper = std::move(otherSDK);

@@ -10,12 +10,6 @@
 namespace QBPluginSDK::Android {
 namespace {
 
-jmethodID StaticMethod(JNIEnv* env, jclass owner, const char* name, const char* signature) {
-    jmethodID method = env->GetStaticMethodID(owner, name, signature);
-    Jni::ThrowIfPending(env);
-    return method;
-}
-
 // Calls an init that takes one String and returns the native SDK's object for it.
 LocalRef<> CallInitWithText(JNIEnv* env, jclass sdk, const char* name, const std::string& cfg) {
     LocalRef<jclass> stringClass(env, Jni::FindClass(env, "java/lang/String"));
@@ -42,7 +36,7 @@ void QBPluginSDKAndroid::InitQBPluginListener() {
     m_QBPluginListenerAndroid = std::make_unique<QBPluginListenerAndroid>();
     const std::string signature = "(L" + Jni::SlashedName(Utils::QBPluginListenerClassName) + ";)V";
     jmethodID init =
-        StaticMethod(env, m_QBPluginSDKJavaClass.Get(), "InitQBPluginListener", signature.c_str());
+        Jni::GetStaticMethod(env, m_QBPluginSDKJavaClass.Get(), "InitQBPluginListener", signature.c_str());
     const jvalue args[] = {JArg(m_QBPluginListenerAndroid->JavaObject())};
     env->CallStaticVoidMethodA(m_QBPluginSDKJavaClass.Get(), init, args);
     Jni::ThrowIfPending(env);
@@ -79,7 +73,7 @@ void QBPluginSDKAndroid::InitOtherSDK(const std::string& otherSDKCfg) {
 
 void QBPluginSDKAndroid::CallStaticVoid(const char* name) {
     JNIEnv* env = Jni::RequireEnv();
-    jmethodID method = StaticMethod(env, m_QBPluginSDKJavaClass.Get(), name, "()V");
+    jmethodID method = Jni::GetStaticMethod(env, m_QBPluginSDKJavaClass.Get(), name, "()V");
     env->CallStaticVoidMethodA(m_QBPluginSDKJavaClass.Get(), method, nullptr);
     Jni::ThrowIfPending(env);
 }
@@ -95,7 +89,7 @@ void QBPluginSDKAndroid::AgreeUserAgreement() {
 std::string QBPluginSDKAndroid::ChannelName() {
     JNIEnv* env = Jni::RequireEnv();
     jmethodID method =
-        StaticMethod(env, m_QBPluginSDKJavaClass.Get(), "GetChannelName", "()Ljava/lang/String;");
+        Jni::GetStaticMethod(env, m_QBPluginSDKJavaClass.Get(), "GetChannelName", "()Ljava/lang/String;");
     LocalRef<jstring> name(env, static_cast<jstring>(env->CallStaticObjectMethodA(
                                     m_QBPluginSDKJavaClass.Get(), method, nullptr)));
     Jni::ThrowIfPending(env);
