@@ -41,7 +41,12 @@ bool AcceptableHull(const std::vector<Vector2>& piece, b2Vec2 (&hull)[b2_maxPoly
     }
     if (n < 3) return false;
     // Monotone chain, collinear corners dropped.
-    std::sort(points, points + n, [](b2Vec2 a, b2Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    // Insertion sort: at most eight points (and std::sort here trips g++ 12's -Warray-bounds).
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && (points[j].x < points[j - 1].x ||
+                                  (points[j].x == points[j - 1].x && points[j].y < points[j - 1].y));
+             --j)
+            std::swap(points[j], points[j - 1]);
     b2Vec2 chain[2 * b2_maxPolygonVertices];
     int k = 0;
     for (int i = 0; i < n; ++i) {
