@@ -10,6 +10,7 @@
 #include "AdsOverlayFixture.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
 #include "sdk/desktop/DesktopADSPlugin.h"
 #include "sdk/desktop/DesktopAdsLook.h"
 
@@ -53,11 +54,23 @@ constexpr engine::Color kWall = look::Hex(0xCDEFE3);
 
 class DesktopAdsPictures : public ::testing::Test {
   protected:
+    // Frames are drawn only when looked at: a full frame in software takes tens of milliseconds.
     DesktopAdsPictures() {
         engine::Graphics::CreateTarget(f.screen.width, f.screen.height);
+        engine::RenderSystem::SetEnabled(false);
         f.LoadAll();
     }
-    ~DesktopAdsPictures() override { engine::Graphics::DestroyTarget(); }
+    ~DesktopAdsPictures() override {
+        engine::RenderSystem::SetEnabled(true);
+        engine::Graphics::DestroyTarget();
+    }
+
+    // Steps one frame, drawn.
+    void Draw() {
+        engine::RenderSystem::SetEnabled(true);
+        f.Step();
+        engine::RenderSystem::SetEnabled(false);
+    }
 
     sdk_test::AdsOverlayFixture f;
 };
@@ -67,7 +80,7 @@ TEST_F(DesktopAdsPictures, PlacedAdvertsAreCreamBoxesOverTheGame) {
     f.ads->ForceUpdatePosition("banner", 540, 1860);
     f.ads->ShowAds("rect");
     f.ads->ForceUpdatePosition("rect", 540, 800);
-    f.Step();
+    Draw();
     Save("placed.png");
     // Right ends of the faces, clear of the labels; y from the bottom.
     EXPECT_TRUE(Looks(look::kCream.face, {540 + 300, 60}));
@@ -81,7 +94,7 @@ TEST_F(DesktopAdsPictures, PlacedAdvertsAreCreamBoxesOverTheGame) {
 TEST_F(DesktopAdsPictures, InterstitialCoversTheScreen) {
     f.ads->ShowAds("banner");
     f.ads->ShowAds("interstitial");
-    f.Step();
+    Draw();
     Save("interstitial.png");
     for (Vector2 point : {Vector2{20, 20}, Vector2{540, 60}, Vector2{1060, 1000}})
         EXPECT_TRUE(Looks(look::kNight, point)) << "over the game and its banner";
@@ -92,6 +105,7 @@ TEST_F(DesktopAdsPictures, InterstitialCoversTheScreen) {
 TEST_F(DesktopAdsPictures, RewardedVideoTurnsFromCountdownToReward) {
     f.ads->ShowAds("rewardedvideo");
     f.StepSeconds(1.2f);
+    Draw();
     Save("rewarded-counting.png");
     // Inside the picture box, left of its number.
     const Vector2 box{540 - 330, 960 - 30};
@@ -99,7 +113,7 @@ TEST_F(DesktopAdsPictures, RewardedVideoTurnsFromCountdownToReward) {
     EXPECT_TRUE(Looks(look::kOrange.face, {540 - 400, 960 + 500}));
 
     f.StepSeconds(4.0f);
-    f.Step();
+    Draw();
     Save("rewarded-earned.png");
     EXPECT_TRUE(Looks(look::kLeaf.face, box));
 }
