@@ -171,12 +171,14 @@ void DesktopAdsOverlay::ShowPlaced(const std::vector<DesktopPlacedAd>& placed, f
         rect->pivot = {0.5f, 0.5f};
         rect->anchoredPosition = {static_cast<float>(ad.x) / scale, -static_cast<float>(ad.y) / scale};
         rect->sizeDelta = size;
-        if (view.id == ad.id && view.kind == ad.kind && view.width == ad.width && view.height == ad.height)
+        if (view.id == ad.id && view.kind == ad.kind && view.width == ad.width && view.height == ad.height &&
+            view.scale == scale)
             continue;
         view.id = ad.id;
         view.kind = ad.kind;
         view.width = ad.width;
         view.height = ad.height;
+        view.scale = scale;
         view.root->SetName(ad.id);
 
         const bool twoLines = size.y >= kTwoLineHeight;

@@ -52,6 +52,7 @@ class DesktopAdsOverlay : public engine::Component {
         DesktopAdKind kind = DesktopAdKind::Banner;
         int width = 0;
         int height = 0;
+        float scale = 0.0f;
     };
     struct FullScreenView {
         engine::Ref<engine::GameObject> root;
