@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -37,7 +38,12 @@ void RunHooks(FramePhase phase) {
     runningHooks = true;
     for (runningIndex = 0; runningIndex < hooks.size(); ++runningIndex) {
         HookEntry& entry = hooks[runningIndex];
-        if (entry.phase == phase && !entry.removed && *entry.hook) (*entry.hook)();
+        if (entry.phase != phase || entry.removed || !*entry.hook) continue;
+        try {
+            (*entry.hook)();
+        } catch (...) {
+            Log::CurrentException("A frame hook");
+        }
     }
     runningHooks = false;
     if (removedWhileRunning) {

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <exception>
 
 namespace engine {
 namespace {
@@ -30,6 +31,16 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (logFile) {
         std::fprintf(logFile, "[%s] %.*s\n", LevelName(level), length, message.data());
         std::fflush(logFile);
+    }
+}
+
+void Log::CurrentException(std::string_view where) {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Error(std::string(where) + " stopped on an exception: " + error.what());
+    } catch (...) {
+        Error(std::string(where) + " stopped on an exception");
     }
 }
 

@@ -20,6 +20,9 @@ class Log {
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
+    // Inside a catch block: "<where> stopped on an exception: <what>", as an error. Game code
+    // that throws is reported this way and the frame goes on without it.
+    static void CurrentException(std::string_view where);
 
     // Also append every line to this file (empty path: stop).
     static bool OpenFile(const std::string& path);

@@ -1,21 +1,12 @@
 #include "engine/core/Routine.h"
 
-#include <exception>
-#include <string>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        Log::Error(std::string("A routine stopped on an exception: ") + error.what());
-    } catch (...) {
-        Log::Error("A routine stopped on an exception");
-    }
+    Log::CurrentException("A routine");
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {

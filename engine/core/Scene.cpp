@@ -12,6 +12,15 @@
 
 namespace engine {
 
+namespace {
+
+// Inside a catch block: "Door: Lamp.Update stopped on an exception: ...".
+void LogStepException(const Component& component, const char* step) {
+    Log::CurrentException(component.Name() + ": " + component.Type().name + "." + step);
+}
+
+}  // namespace
+
 Scene& Scene::Active() {
     static Scene scene;
     return scene;
@@ -181,30 +190,41 @@ void Scene::RunStarts() {
         Component* component = pendingStarts_[i].Get();
         if (!component || component->started_ || !component->live_) continue;
         component->started_ = true;
-        component->Start();
+        try {
+            component->Start();
+        } catch (...) {
+            LogStepException(*component, "Start");
+        }
     }
     pendingStarts_.clear();
 }
 
 void Scene::FixedUpdate() {
-    UpdateLive(&Component::FixedUpdate);
+    UpdateLive(&Component::FixedUpdate, "FixedUpdate");
 }
 
 void Scene::Update() {
-    UpdateLive(&Component::Update);
+    UpdateLive(&Component::Update, "Update");
 }
 
 void Scene::LateUpdate() {
-    UpdateLive(&Component::LateUpdate);
+    UpdateLive(&Component::LateUpdate, "LateUpdate");
 }
 
 // Components enabled during the pass wait for the next one; those destroyed at once leave null
 // slots, compacted after the pass so that nothing moves under the loop.
-void Scene::UpdateLive(void (Component::*step)()) {
+void Scene::UpdateLive(void (Component::*step)(), const char* stepName) {
     updatingLive_ = true;
     const std::size_t count = live_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = live_[i]; c && c->started_) (c->*step)();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (!c || !c->started_) continue;
+        try {
+            (c->*step)();
+        } catch (...) {
+            LogStepException(*c, stepName);
+        }
+    }
     updatingLive_ = false;
 }
 
@@ -354,8 +374,12 @@ void Scene::RunInvokes() {
             invokes_[i].dueAt += invokes_[i].repeatRate;
         else
             invokes_[i].cancelled = true;
-        if (!CallMethod(*owner, method))
-            Log::Warning("Invoke: " + owner->Type().name + " has no method " + method);
+        try {
+            if (!CallMethod(*owner, method))
+                Log::Warning("Invoke: " + owner->Type().name + " has no method " + method);
+        } catch (...) {
+            LogStepException(*owner, method.c_str());
+        }
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
 }

@@ -78,7 +78,7 @@ class Scene {
     void StepRoutines(bool endOfFrame);
     void StopEntry(RoutineEntry& entry);
     void CompactLive();
-    void UpdateLive(void (Component::*step)());
+    void UpdateLive(void (Component::*step)(), const char* stepName);
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;

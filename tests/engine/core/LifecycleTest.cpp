@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,26 @@ class ImmediateDestroyer : public engine::Component {
     }
 };
 TB_REGISTER(ImmediateDestroyer, engine::Component) {}
+
+// Throws from the step named in `failIn`, as game code with a bug may.
+class Thrower : public engine::Component {
+    TB_COMPONENT(Thrower)
+  public:
+    std::string failIn;
+    void Start() override { Fail("Start"); }
+    void Update() override { Fail("Update"); }
+    void LateUpdate() override { Fail("LateUpdate"); }
+    void FixedUpdate() override { Fail("FixedUpdate"); }
+    void Later() { Fail("Later"); }
+
+  private:
+    void Fail(const std::string& step) {
+        if (step == failIn) throw std::runtime_error("broken " + step);
+    }
+};
+TB_REGISTER(Thrower, engine::Component) {
+    r.Method("Later", &Thrower::Later);
+}
 
 using Calls = std::vector<std::string>;
 
@@ -170,6 +191,26 @@ TEST_F(Lifecycle, ObjectDestroyedAtOnceDuringUpdate_LeavesTheOthersUpdatedOnce) 
     destroyer->target = doomed;
     world.Step(1, 0.001f);
     EXPECT_EQ(calls, (Calls{"b.OnDisable", "b.OnDestroy", "c.Update", "c.LateUpdate"}));
+}
+
+// An exception in one component's step is logged with where it happened; it does not leave the
+// frame, and every other component still runs that step.
+TEST_F(Lifecycle, ExceptionInAStep_IsLoggedAndTheFrameGoesOn) {
+    for (const char* step : {"Start", "FixedUpdate", "Update", "LateUpdate", "Later"}) {
+        SCOPED_TRACE(step);
+        engine::Scene::Reset();
+        calls.clear();
+        world.Log().Clear();
+        auto* thrower = engine::GameObject::Create("Broken")->AddComponent<Thrower>();
+        thrower->failIn = step;
+        thrower->Invoke("Later", 0.0f);
+        engine::GameObject::Create("B")->AddComponent<Recorder>()->label = "b";
+        calls.clear();
+        EXPECT_NO_THROW(world.Step(1, 0.02f));
+        EXPECT_EQ(calls, (Calls{"b.Start", "b.FixedUpdate", "b.Update", "b.LateUpdate"}));
+        EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error, std::string("broken ") + step));
+        EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error, "Broken")) << "names the object";
+    }
 }
 
 }  // namespace lifecycle_test
