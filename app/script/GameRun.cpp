@@ -7,6 +7,8 @@
 #include "app/script/PlayScript.h"
 #include "app/script/PlayScriptRunner.h"
 #include "app/script/TestLevel.h"
+#include "sdk/desktop/DesktopAdsOverlay.h"
+#include "sdk/desktop/QBPluginSDKDesktop.h"
 
 namespace game {
 
@@ -29,7 +31,11 @@ int GameRun::Run(const engine::LaunchOptions& options, const engine::Application
             std::fprintf(stderr, "trickbox: %s\n", runner->Failure().c_str());
             return false;
         }
+        // The desktop stand-in for the native SDK: a plain advert configuration for trying advert
+        // roads, and the overlay that draws its adverts once the game starts them.
+        QBPluginSDK::Desktop::QBPluginSDKDesktop::SetAdsConfigOverrideFile(options.sdkConfig);
         if (!loadFirstScene()) return false;
+        QBPluginSDK::Desktop::DesktopAdsOverlay::Install();
         if (!options.testLevel.empty() && !PlaceTestLevel(options.testLevel)) return false;
         if (runner) runner->Start();
         playing = runner != nullptr;
