@@ -14,7 +14,6 @@ class Camera;
 
 namespace game {
 
-
 class EXADSManager {
   public:
     static inline const std::string RewardedVideoOver_ADS = "RewardedVideoOverADS";
