@@ -82,7 +82,9 @@ void BM_SendMessageTo5Components(benchmark::State& state) {
     engine::GameObject* object = engine::GameObject::Create("Target");
     for (int i = 0; i < 5; ++i) object->AddComponent<Idle>();
     const engine::Arg argument = std::string("Flag-1-b");
+    const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(engine::SendMessage(object, "Hit", argument));
+    state.counters["allocs/call"] = bench::AllocationsPerIteration(state, before);
     engine::Scene::Reset();
 }
 BENCHMARK(BM_SendMessageTo5Components);

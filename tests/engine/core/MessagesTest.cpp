@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/CallbackList.h"
@@ -44,6 +45,16 @@ TEST_F(Messages, ReachesEveryComponentThatHasTheMethod) {
     EXPECT_EQ(engine::SendMessage(object, "TakeText", std::string("Flag-1-b")), 2);
     EXPECT_EQ(first->lastText, "Flag-1-b");
     EXPECT_EQ(second->lastText, "Flag-1-b");
+}
+
+TEST_F(Messages, ReachesEveryReceiverBeyondTheFirstFew) {
+    std::vector<Receiver*> receivers;
+    for (int i = 0; i < 11; ++i) {
+        receivers.push_back(object->AddComponent<Receiver>());
+        object->AddComponent<Bystander>();
+    }
+    EXPECT_EQ(engine::SendMessage(object, "Plain"), 11);
+    for (const Receiver* receiver : receivers) EXPECT_EQ(receiver->plainCalls, 1);
 }
 
 TEST_F(Messages, SilentWithoutAReceiver) {
