@@ -54,9 +54,7 @@ void LevelEvent::OnClickLevelBt() {
     if (!level || !level->UnLock) return;
     GameFacade* facade = GameFacade::Instance();
     if (!facade) return;
-    // Copied: loading a level may rebuild the system's list.
-    const std::vector<engine::Ref<LevelEvent>> buttons = facade->GetlevelGoList();
-    for (const engine::Ref<LevelEvent>& ref : buttons) {
+    for (const engine::Ref<LevelEvent>& ref : facade->GetlevelGoList()) {
         LevelEvent* button = ref.Get();
         if (!button) continue;
         if (button->firstClick) {
