@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
@@ -14,15 +13,6 @@
 #include "ui/IOUtility.h"
 
 namespace game {
-
-namespace {
-
-void RemoveAll(std::string& text, std::string_view part) {
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
-        text.erase(at, part.size());
-}
-
-}  // namespace
 
 LevelSystem::~LevelSystem() {
     // The buttons outlive the entries they point to when the scene is torn down after us.
@@ -185,10 +175,7 @@ Level* LevelSystem::FindLevelbyName(std::string_view name) {
 engine::GameObject* LevelSystem::LoadLevelGo(const std::string& name) {
     engine::GameObject* levelObject = EngineTool::InstantiateGO(levelPath + name);
     if (!levelObject) return nullptr;
-    levelObject->GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
-    std::string cleanName = levelObject->Name();
-    RemoveAll(cleanName, "(Clone)");
-    levelObject->SetName(std::move(cleanName));
+    EngineTool::PlaceCopyAtOrigin(*levelObject);
     CurrLevel_Go = levelObject;
     return levelObject;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneAssets.h"
 #include "engine/scene/SceneLoader.h"
@@ -19,6 +20,15 @@ engine::GameObject* EngineTool::InstantiateGO(std::string_view path) {
         return nullptr;
     }
     return engine::Instantiate(*prefab);
+}
+
+void EngineTool::PlaceCopyAtOrigin(engine::GameObject& copy) {
+    copy.GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
+    constexpr std::string_view kCloneSuffix = "(Clone)";
+    std::string name = copy.Name();
+    for (std::size_t at = name.find(kCloneSuffix); at != std::string::npos; at = name.find(kCloneSuffix, at))
+        name.erase(at, kCloneSuffix.size());
+    copy.SetName(std::move(name));
 }
 
 void EngineTool::FadeImgIncludeChilds(engine::Image* img, bool showColor, bool showRaycast) {

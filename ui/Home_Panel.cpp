@@ -18,6 +18,7 @@
 #include "sdk/plugin/QBOtherSDKPlugin.h"
 #include "sdk/plugin/QBPluginListener.h"
 #include "sdk/plugin/QBPluginSDKMgr.h"
+#include "ui/EngineTool.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -38,11 +39,6 @@ constexpr const char* kRealNameSdk = "Tap";
 constexpr const char* kRealNameMethod = "CheckRealNameInfoByUUID";
 // Where the camera stands for a one-screen view.
 constexpr engine::Vector3 kOpeningCameraPosition{0.0f, -0.98f, -10.0f};
-
-void RemoveAll(std::string& text, std::string_view part) {
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
-        text.erase(at, part.size());
-}
 
 }  // namespace
 
@@ -165,10 +161,7 @@ void Home_Panel::PlayOpenigAni() {
     if (!opening) return;
     // The template waits inactive in the scene.
     opening->SetActive(true);
-    opening->GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
-    std::string name = opening->Name();
-    RemoveAll(name, "(Clone)");
-    opening->SetName(std::move(name));
+    EngineTool::PlaceCopyAtOrigin(*opening);
 }
 
 }  // namespace game

@@ -39,6 +39,19 @@ TEST(EngineTool, FadesAnImageAndTheActiveImagesBelowIt) {
     EXPECT_EQ(off->GetComponent<engine::Image>()->color, (engine::Color{1, 0, 0, 0.5f}));
 }
 
+TEST(EngineTool, PlacesACopyAtTheOriginNamedLikeItsTemplate) {
+    game_test::GameTestWorld world;
+    const std::pair<const char*, const char*> names[] = {
+        {"Level3(Clone)", "Level3"}, {"Opening(Clone)(Clone)", "Opening"}, {"Plain", "Plain"}};
+    for (const auto& [name, expected] : names) {
+        GameObject* copy = GameObject::Create(name);
+        copy->GetTransform()->SetPosition({2.0f, -1.0f, 5.0f});
+        game::EngineTool::PlaceCopyAtOrigin(*copy);
+        EXPECT_EQ(copy->Name(), expected);
+        EXPECT_EQ(copy->GetTransform()->Position(), (engine::Vector3{0.0f, 0.0f, 0.0f})) << name;
+    }
+}
+
 TEST(SceneSingleton, CreatesAnObjectNamedAfterTheTypeOnceAndFindsItAfterwards) {
     game_test::GameTestWorld world;
     game::QbSdk* created = game::QbSdk::Instance();
