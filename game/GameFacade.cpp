@@ -244,7 +244,7 @@ void GameFacade::RunTestModeSetUp() {
     mLevelSystem->CurrLevel_Go = placed;
     Level* level = mLevelSystem->FindLevelbyName(placed->Name());
     if (mLevelSystem->CurrLevel()) mLevelSystem->SetCurrLevel(level);
-    if (topPanel_ && topPanel_->LMove_Bt) topPanel_->LMove_Bt->GetGameObject()->SetActive(false);
+    if (topPanel_) BasePanel::SetButtonShown(topPanel_->LMove_Bt, false);
     if (level) SetLevelInitData(*level);
 }
 
@@ -333,12 +333,11 @@ void GameFacade::SetCommonCamareMovePos() {
 }
 
 void GameFacade::SetLevelInitData(const Level& level) {
-    engine::Button* right = topPanel_ ? topPanel_->RMove_Bt.Get() : nullptr;
-    engine::Button* left = topPanel_ ? topPanel_->LMove_Bt.Get() : nullptr;
-    engine::GameObject* rightButton = right ? right->GetGameObject() : nullptr;
-    engine::GameObject* leftButton = left ? left->GetGameObject() : nullptr;
-    if (rightButton) rightButton->SetActive(false);
-    if (leftButton) leftButton->SetActive(false);
+    Top_Panel* top = topPanel_.Get();
+    if (top) {
+        BasePanel::SetButtonShown(top->RMove_Bt, false);
+        BasePanel::SetButtonShown(top->LMove_Bt, false);
+    }
 
     const flow::Vector3Variable* cameraAt = nullptr;
     bool showLeft = false;
@@ -373,18 +372,18 @@ void GameFacade::SetLevelInitData(const Level& level) {
         else if (cameraAt)
             camera->GetTransform()->SetPosition(cameraAt->value);
     }
-    if (showLeft && leftButton) leftButton->SetActive(true);
-    if (showRight && rightButton) rightButton->SetActive(true);
+    if (top && showLeft) BasePanel::SetButtonShown(top->LMove_Bt, true);
+    if (top && showRight) BasePanel::SetButtonShown(top->RMove_Bt, true);
 
     if (flow::Flowchart* data = DataFlowchart.Get()) {
         data->SetIntegerVariable(kCurrScreenTypeVar, level.SizeType);
         data->SetIntegerVariable(kCurrScreenVar, level.InitScreen);
     }
-    if (!topPanel_) return;
+    if (!top) return;
     if (level.NeedTime)
-        topPanel_->ShowZhong_Img();
+        top->ShowZhong_Img();
     else
-        topPanel_->ShowLevelNum_Text(std::to_string(level.Id));
+        top->ShowLevelNum_Text(std::to_string(level.Id));
 }
 
 // ---- Calls by name

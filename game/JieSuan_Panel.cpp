@@ -21,10 +21,6 @@ void JieSuan_Panel::OnExit() {
     if (engine::Animator* animator = ResultAnimator()) animator->SetEnabled(false);
 }
 
-void JieSuan_Panel::SetButtonShown(const engine::Ref<engine::Button>& button, bool shown) {
-    if (button) button->GetGameObject()->SetActive(shown);
-}
-
 engine::Animator* JieSuan_Panel::ResultAnimator() const {
     return Result_Img2 ? Result_Img2->GetComponent<engine::Animator>() : nullptr;
 }

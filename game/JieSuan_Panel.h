@@ -29,8 +29,6 @@ class JieSuan_Panel : public BasePanel {
 
     // Level 30 ends the game: only the next button is offered.
     void ShowLevel30Bt(int id);
-    // Shows or hides one of the three buttons.
-    static void SetButtonShown(const engine::Ref<engine::Button>& button, bool shown);
     // The animator on the result picture's object, or null.
     engine::Animator* ResultAnimator() const;
 };

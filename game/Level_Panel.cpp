@@ -49,10 +49,6 @@ std::size_t WithoutLastCharacter(const std::string& text) {
     return end;
 }
 
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-    if (button) button->GetGameObject()->SetActive(shown);
-}
-
 }  // namespace
 
 std::string Level_Panel::PageLabel(std::string_view language, const std::string& current, int n) {
@@ -84,16 +80,16 @@ void Level_Panel::Start() {
 void Level_Panel::OnClickRightPageBtn() {
     ++CurrPageNum;
     ChangePageNum();
-    if (CurrPageNum == MaxPageNum) SetShown(RightPage_Bt, false);
-    SetShown(LeftPage_Bt, true);
+    if (CurrPageNum == MaxPageNum) SetButtonShown(RightPage_Bt, false);
+    SetButtonShown(LeftPage_Bt, true);
     SlideStrip(-(JianGe + PageWidth));
 }
 
 void Level_Panel::OnClickLeftPageBtn() {
     --CurrPageNum;
     ChangePageNum();
-    if (CurrPageNum == 1) SetShown(LeftPage_Bt, false);
-    SetShown(RightPage_Bt, true);
+    if (CurrPageNum == 1) SetButtonShown(LeftPage_Bt, false);
+    SetButtonShown(RightPage_Bt, true);
     SlideStrip(JianGe + PageWidth);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Register.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace game {
@@ -14,6 +15,10 @@ engine::CanvasGroup* BasePanel::PanelCanvasGroup() {
     if (!canvasGroup) canvasGroup = GetComponent<engine::CanvasGroup>();
     if (!canvasGroup) engine::Log::Error("panel " + Name() + " has no CanvasGroup to show and hide it");
     return canvasGroup.Get();
+}
+
+void BasePanel::SetButtonShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) button->GetGameObject()->SetActive(shown);
 }
 
 void BasePanel::ShowByCanvasGroup() {

@@ -9,8 +9,9 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class Button;
 class CanvasGroup;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -28,6 +29,9 @@ class BasePanel : public engine::Component {
 
     // The group that shows and hides the panel; the one on the panel's own object when unset.
     engine::Ref<engine::CanvasGroup> canvasGroup;
+
+    // Shows or hides one of a panel's buttons (its object), when it is set.
+    static void SetButtonShown(const engine::Ref<engine::Button>& button, bool shown);
 
   protected:
     void ShowByCanvasGroup();
