@@ -476,6 +476,11 @@ void GameFacade::HideZzScence() {
     if (UiZZ) UiZZ->SetActive(false);
 }
 
+void GameFacade::SetSceneMaskShown(bool shown) {
+    if (GameFacade* facade = Instance())
+        if (facade->ZZ) facade->ZZ->SetActive(shown);
+}
+
 void GameFacade::ShowZzScence_JSAni() {
     ShowZzScence();
     UIManager& ui = UIManager::Instance();

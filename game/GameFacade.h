@@ -81,6 +81,8 @@ class GameFacade : public engine::Component {
     void ShowZzScence();
     void HideZzScence();
     void ShowZzScence_JSAni();
+    // The mask over the level scene alone, which the menu and the tutorial hold while shown.
+    static void SetSceneMaskShown(bool shown);
 
     // ---- Adverts, forwarded to the SDK facade
     void ShowBannerAds();

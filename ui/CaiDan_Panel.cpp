@@ -19,25 +19,20 @@ namespace {
 constexpr const char* kBGVolumeVar = "BGVolume";
 constexpr const char* kVolumeChangedBlock = "Volume_Changed";
 
-void SetSceneMask(bool shown) {
-    if (GameFacade* facade = GameFacade::Instance())
-        if (facade->ZZ) facade->ZZ->SetActive(shown);
-}
-
 }  // namespace
 
 void CaiDan_Panel::OnEnter() {
     ShowByCanvasGroup();
-    SetSceneMask(true);
+    GameFacade::SetSceneMaskShown(true);
 }
 
 void CaiDan_Panel::OnResume() {
-    SetSceneMask(true);
+    GameFacade::SetSceneMaskShown(true);
 }
 
 void CaiDan_Panel::OnExit() {
     HideByCanvasGroup();
-    SetSceneMask(false);
+    GameFacade::SetSceneMaskShown(false);
 }
 
 void CaiDan_Panel::OnVolumeChanged(bool byDrag) {

@@ -17,15 +17,6 @@ TB_REGISTER(XinShouJiaoCheng_Panel, BasePanel) {
     r.Method("PushPanel", &XinShouJiaoCheng_Panel::PushPanel);
 }
 
-namespace {
-
-void SetSceneMask(bool shown) {
-    if (GameFacade* facade = GameFacade::Instance())
-        if (facade->ZZ) facade->ZZ->SetActive(shown);
-}
-
-}  // namespace
-
 engine::Animator* XinShouJiaoCheng_Panel::FindAnimator() {
     if (!animator && GetTransform()->ChildCount() > 0)
         animator = GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Animator>();
@@ -43,14 +34,14 @@ void XinShouJiaoCheng_Panel::Start() {
 
 void XinShouJiaoCheng_Panel::OnEnter() {
     ShowByCanvasGroup();
-    SetSceneMask(true);
+    GameFacade::SetSceneMaskShown(true);
     PlayAni();
 }
 
 void XinShouJiaoCheng_Panel::OnExit() {
     HideByCanvasGroup();
     StopAni();
-    SetSceneMask(false);
+    GameFacade::SetSceneMaskShown(false);
 }
 
 void XinShouJiaoCheng_Panel::PlayAni() {
