@@ -1,7 +1,5 @@
 #include "game/GameFacade.h"
 
-#include <charconv>
-
 #include <algorithm>
 
 #include "commands/PTextureMgr.h"
@@ -23,6 +21,7 @@
 #include "flow/Flowchart.h"
 #include "flow/MusicManager.h"
 #include "flow/Variable.h"
+#include "game/CallArguments.h"
 #include "game/JieSuan_Panel.h"
 #include "game/LevelEvent.h"
 #include "game/LevelSystem.h"
@@ -98,24 +97,6 @@ constexpr float kFullSpacing = 4.275f;
 constexpr float kSettlementDelay = 1.5f;
 constexpr const char* kResultAtlas = "Sprites/Main/JieShuTu";
 constexpr const char* kBannerAtlas = "Sprites/Main/UI1";
-
-// "a-b--c" → "a", "b", "", "c": empty pieces count.
-std::vector<std::string> SplitAtDashes(const std::string& text) {
-    std::vector<std::string> pieces;
-    for (std::size_t start = 0;;) {
-        const std::size_t dash = text.find('-', start);
-        pieces.push_back(text.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
-        if (dash == std::string::npos) return pieces;
-        start = dash + 1;
-    }
-}
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && ptr == end;
-}
 
 }  // namespace
 
@@ -391,7 +372,7 @@ void GameFacade::SetLevelInitData(const Level& level) {
 void GameFacade::StoreItem(std::string id) {
     PlaySound("Audios/Get");
     int itemId = 0;
-    if (!ParseNumber(id, itemId)) {
+    if (!ParseDecimal(id, itemId)) {
         engine::Log::Error("StoreItem: \"" + id + "\" is not an item id");
         return;
     }
@@ -427,14 +408,14 @@ void GameFacade::SetDataFCVar(std::string s) {
     const std::string& type = pieces[2];
     if (type == "f") {
         float number = 0.0f;
-        if (!ParseNumber(value, number)) {
+        if (!ParseDecimal(value, number)) {
             engine::Log::Error("SetDataFCVar: \"" + value + "\" in \"" + s + "\" is not a number");
             return;
         }
         data->SetFloatVariable(name, number);
     } else if (type == "i") {
         int number = 0;
-        if (!ParseNumber(value, number)) {
+        if (!ParseDecimal(value, number)) {
             engine::Log::Error("SetDataFCVar: \"" + value + "\" in \"" + s + "\" is not a whole number");
             return;
         }
@@ -457,7 +438,7 @@ void GameFacade::ChangeBGAC(std::string path) {
 
 void GameFacade::UpdateCardInfo(std::string id) {
     int cardId = 0;
-    if (!ParseNumber(id, cardId)) {
+    if (!ParseDecimal(id, cardId)) {
         engine::Log::Error("UpdateCardInfo: \"" + id + "\" is not a card id");
         return;
     }

@@ -1,6 +1,6 @@
 #include "ui/PlaySoundByAni.h"
 
-#include <charconv>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "flow/Flowchart.h"
 #include "flow/MusicManager.h"
+#include "game/CallArguments.h"
 #include "game/GameFacade.h"
 
 namespace game {
@@ -28,24 +29,19 @@ void PlaySoundByAni::PlaySound(const engine::AudioClip* clip) {
 }
 
 void PlaySoundByAni::PlaySoundByIE(std::string soundName_Duration) {
-    const std::size_t dash = soundName_Duration.find('-');
-    if (dash == std::string::npos) {
+    // Pieces after the second are not part of the wait.
+    const std::vector<std::string> pieces = SplitAtDashes(soundName_Duration);
+    if (pieces.size() < 2) {
         engine::Log::Error("PlaySoundByIE: \"" + soundName_Duration + "\" is not <sound>-<seconds>");
         return;
     }
-    const std::string name = soundName_Duration.substr(0, dash);
-    std::string secondsText = soundName_Duration.substr(dash + 1);
-    // Only the second piece is the wait; anything after a further dash is not.
-    secondsText = secondsText.substr(0, secondsText.find('-'));
     float seconds = 0.0f;
-    const char* end = secondsText.data() + secondsText.size();
-    auto [ptr, error] = std::from_chars(secondsText.data(), end, seconds);
-    if (error != std::errc() || ptr != end) {
-        engine::Log::Error("PlaySoundByIE: \"" + secondsText + "\" in \"" + soundName_Duration +
+    if (!ParseDecimal(pieces[1], seconds)) {
+        engine::Log::Error("PlaySoundByIE: \"" + pieces[1] + "\" in \"" + soundName_Duration +
                            "\" is not a number of seconds");
         return;
     }
-    StartCoroutine(PlayLater("Audios/" + name, seconds));
+    StartCoroutine(PlayLater("Audios/" + pieces[0], seconds));
 }
 
 engine::Routine PlaySoundByAni::PlayLater(std::string path, float seconds) {
