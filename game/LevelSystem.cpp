@@ -16,6 +16,10 @@ namespace game {
 
 LevelSystem::~LevelSystem() {
     // The buttons outlive the entries they point to when the scene is torn down after us.
+    UnbindButtons();
+}
+
+void LevelSystem::UnbindButtons() {
     for (const engine::Ref<LevelEvent>& button : LevelGOList)
         if (button) button->level = nullptr;
 }
@@ -66,7 +70,9 @@ bool LevelSystem::UseShippedCatalogue(const std::string* shipped) {
 
 void LevelSystem::LoadLevels() {
     filePath = engine::Platform::PersistentDataPath() + kCatalogueFileName;
+    // The entries are about to be replaced: nothing may keep pointing at the old ones.
     currLevel = nullptr;
+    UnbindButtons();
     canSave_ = true;
     const std::optional<std::string> shipped = engine::Resources::LoadText(kCatalogueResource);
     if (!shipped) engine::Log::Error(std::string("level catalogue ") + kCatalogueResource + " is missing");

@@ -42,6 +42,7 @@ class LevelSystem : public IGameSystem {
 
     // Reads the catalogue: the persistent file, or on the first start the shipped one, copied
     // there. A damaged file is moved aside ("Level.json.bad") and the shipped catalogue used.
+    // The buttons are left unbound until InitLevelInfo.
     void LoadLevels();
     // Binds every button to its entry and shows its lock and pass state.
     void InitLevelInfo();
@@ -71,6 +72,7 @@ class LevelSystem : public IGameSystem {
 
   private:
     void CollectButtons();
+    void UnbindButtons();
     void BindButton(LevelEvent& button, Level* level);
     bool UseShippedCatalogue(const std::string* shipped);
 

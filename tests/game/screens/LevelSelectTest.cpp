@@ -134,5 +134,22 @@ TEST_F(LevelSelect, WinningUnlocksTheNextButton_ItThenPlays) {
     EXPECT_EQ(fixture.StackNames().front(), "ItemInventoryTab_Panel");
 }
 
+TEST_F(LevelSelect, ReadingTheCatalogueAgain_LeavesNoButtonOnAnOldEntry) {
+    game::LevelSystem& system = *fixture.Facade().GetLevelSystem();
+    system.LoadLevels();
+    for (const engine::Ref<game::LevelEvent>& button : system.LevelGOList) {
+        ASSERT_TRUE(button);
+        const game::Level* level = button->level;
+        const bool inCatalogue =
+            level >= system.Levels.data() && level < system.Levels.data() + system.Levels.size();
+        EXPECT_TRUE(level == nullptr || inCatalogue) << button->Name();
+    }
+    // Bound again, the buttons play the entries just read.
+    system.InitLevelInfo();
+    fixture.Tap("Level_1");
+    fixture.Tap("Level_1");
+    EXPECT_EQ(fixture.Facade().GetCurrLevel(), &fixture.LevelAt(0));
+}
+
 }  // namespace
 }  // namespace screens_test
