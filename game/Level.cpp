@@ -1,11 +1,24 @@
 #include "game/Level.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace game {
 
 namespace {
 
 const char* BoolText(bool value) {
     return value ? "True" : "False";
+}
+
+// A wider number would be cut down to some other value.
+bool IsInt32(const nlohmann::json& value) {
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
+    if (!value.is_number_integer()) return false;
+    const std::int64_t number = value.get<std::int64_t>();
+    return number >= std::numeric_limits<std::int32_t>::min() &&
+           number <= std::numeric_limits<std::int32_t>::max();
 }
 
 template <class T>
@@ -16,7 +29,7 @@ bool ReadKey(const nlohmann::json& entry, const char* key, T& out, std::size_t i
     if constexpr (std::is_same_v<T, bool>)
         fits = it->is_boolean();
     else if constexpr (std::is_same_v<T, int>)
-        fits = it->is_number_integer();
+        fits = IsInt32(*it);
     else
         fits = it->is_string();
     if (!fits) {

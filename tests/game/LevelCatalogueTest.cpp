@@ -78,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedCatalogue,
                          ::testing::Values(DamagedCase{"Truncated", "\xEF\xBB\xBF[{\"Id\": 1, \"Na"},
                                            DamagedCase{"NotAList", R"({"Id": 1})"},
                                            DamagedCase{"WrongKind", R"([{"Id": 1, "UnLock": "yes"}])"},
+                                           DamagedCase{"IdBeyond32Bits", R"([{"Id": 4294967297}])"},
+                                           DamagedCase{"NegativeBeyond32Bits",
+                                                       R"([{"SizeType": -2147483649}])"},
                                            DamagedCase{"Empty", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
