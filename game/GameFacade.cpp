@@ -519,8 +519,7 @@ void GameFacade::UnlockAllLevel() {
     if (mLevelSystem) mLevelSystem->UnlockAllLevel();
 }
 
-float GameFacade::DataVolume() {
-    // Read anew for every sound: the menu changes it while the game runs.
+float GameFacade::DataVolume() const {
     return DataFlowchart ? DataFlowchart->GetFloatVariable(kVolumeVar) : 1.0f;
 }
 

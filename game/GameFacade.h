@@ -77,6 +77,10 @@ class GameFacade : public engine::Component {
     void ChangeBGAC(std::string path);
     void UpdateCardInfo(std::string id);
 
+    // The volume of every one-shot sound: the data flowchart's "Volume", read anew for each sound
+    // since the menu changes it; full volume without a data flowchart.
+    float DataVolume() const;
+
     // ---- Input masks
     void ShowZzScence();
     void HideZzScence();
@@ -142,7 +146,6 @@ class GameFacade : public engine::Component {
     void WarmUpPanels();
     void CachePanels();
     void PlaySound(const std::string& resourcePath);
-    float DataVolume();
 
     static inline engine::Ref<GameFacade> _instance;
 

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/Register.h"
 #include "engine/resources/Resources.h"
-#include "flow/Flowchart.h"
 #include "flow/MusicManager.h"
 #include "game/CallArguments.h"
 #include "game/GameFacade.h"
@@ -18,14 +17,9 @@ TB_REGISTER(PlaySoundByAni, engine::Component) {
     r.Method("PlaySoundByIE", &PlaySoundByAni::PlaySoundByIE);
 }
 
-float PlaySoundByAni::SoundVolume() {
-    GameFacade* facade = GameFacade::Instance();
-    flow::Flowchart* data = facade ? facade->DataFlowchart.Get() : nullptr;
-    return data ? data->GetFloatVariable(GameFacade::kVolumeVar) : 1.0f;
-}
-
 void PlaySoundByAni::PlaySound(const engine::AudioClip* clip) {
-    flow::MusicManager::PlaySound(clip, SoundVolume());
+    const GameFacade* facade = GameFacade::Instance();
+    flow::MusicManager::PlaySound(clip, facade ? facade->DataVolume() : 1.0f);
 }
 
 void PlaySoundByAni::PlaySoundByIE(std::string soundName_Duration) {

@@ -20,9 +20,6 @@ class PlaySoundByAni : public engine::Component {
     // "<name>-<seconds>": plays "Audios/<name>" after that many seconds ("door-0.5").
     void PlaySoundByIE(std::string soundName_Duration);
 
-    // The data flowchart's "Volume", or full volume without one.
-    static float SoundVolume();
-
   private:
     engine::Routine PlayLater(std::string path, float seconds);
 };
