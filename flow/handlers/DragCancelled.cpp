@@ -6,26 +6,12 @@
 
 namespace flow {
 
-TB_REGISTER(DragCancelled, EventHandler) {
-    r.Field("draggableObject", &DragCancelled::draggableObject);
-}
+TB_REGISTER(DragCancelled, DragHandler) {}
 FLOW_MENU(DragCancelled, MenuKind::EventHandler, "Sprite", "Drag Cancelled",
           "Runs the block when the draggable object is let go anywhere but over a target that accepts it.")
 
 void DragCancelled::OnEnable() {
-    subscription_ = EventDispatcher::Instance().Subscribe<DragCancelledEvent>(
-        this, [this](const DragCancelledEvent& event) {
-            if (event.draggable && event.draggable == draggableObject.Get()) ExecuteBlock();
-        });
-}
-
-void DragCancelled::OnDisable() {
-    EventDispatcher::Instance().Unsubscribe(subscription_);
-    subscription_ = 0;
-}
-
-std::string DragCancelled::GetSummary() const {
-    return draggableObject ? draggableObject->Name() : "None";
+    Listen<DragCancelledEvent>();
 }
 
 }  // namespace flow

@@ -1,25 +1,14 @@
 // Starts its block when its dragged object starts touching its target collider.
 #pragma once
 
-#include "engine/physics/Collider2D.h"
-#include "flow/Draggable2D.h"
-#include "flow/EventDispatcher.h"
-#include "flow/EventHandler.h"
+#include "flow/handlers/DragHandler.h"
 
 namespace flow {
 
-class DragEntered : public EventHandler {
+class DragEntered : public DragTargetHandler {
     TB_COMPONENT(DragEntered)
   public:
-    engine::Ref<Draggable2D> draggableObject;
-    engine::Ref<engine::Collider2D> targetObject;
-
     void OnEnable() override;
-    void OnDisable() override;
-    std::string GetSummary() const override;
-
-  private:
-    EventDispatcher::SubscriptionId subscription_ = 0;
 };
 
 }  // namespace flow
