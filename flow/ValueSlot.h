@@ -7,8 +7,7 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/reflect/FieldCodecFwd.h"
 #include "flow/Variable.h"
 
 namespace flow {
@@ -66,11 +65,6 @@ std::string ValueSlot<T, V>::Describe() const {
 }  // namespace flow
 
 namespace engine {
-template <class T, class Enable>
-struct FieldCodec;
-class LoadContext;
-class CloneMap;
-
 #define FLOW_SLOT_CODEC(Slot)                                                           \
     template <>                                                                         \
     struct FieldCodec<flow::Slot, void> {                                               \

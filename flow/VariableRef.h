@@ -2,8 +2,7 @@
 // in scene data.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/reflect/FieldCodecFwd.h"
 #include "flow/Variable.h"
 
 namespace flow {
@@ -22,11 +21,6 @@ struct VariableRef {
 }  // namespace flow
 
 namespace engine {
-template <class T, class Enable>
-struct FieldCodec;
-class LoadContext;
-class CloneMap;
-
 template <>
 struct FieldCodec<flow::VariableRef, void> {
     static void Read(flow::VariableRef& out, const nlohmann::json& value, LoadContext& context);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/reflect/FieldCodecFwd.h"
 
 namespace tween {
 
@@ -44,15 +44,6 @@ std::optional<Ease> ParseEase(std::string_view name);
 }  // namespace tween
 
 namespace engine {
-template <class T, class Enable>
-struct FieldCodec;
-class LoadContext;
-class CloneMap;
-
 // Scene data write an ease by its member name ("EaseOutExpo") or by its number.
-template <>
-struct FieldCodec<tween::Ease, void> {
-    static void Read(tween::Ease& out, const nlohmann::json& value, LoadContext& context);
-    static void Copy(tween::Ease& to, const tween::Ease& from, const CloneMap&) { to = from; }
-};
+TB_DECLARE_VALUE_CODEC(tween::Ease);
 }  // namespace engine

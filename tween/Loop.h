@@ -2,7 +2,7 @@
 // back to them (ping-pong), for as long as it is not stopped.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/reflect/FieldCodecFwd.h"
 
 namespace tween {
 
@@ -11,15 +11,6 @@ enum class Loop { None, Restart, PingPong };
 }  // namespace tween
 
 namespace engine {
-template <class T, class Enable>
-struct FieldCodec;
-class LoadContext;
-class CloneMap;
-
 // Scene data write "None", "Restart" or "PingPong" (or the number).
-template <>
-struct FieldCodec<tween::Loop, void> {
-    static void Read(tween::Loop& out, const nlohmann::json& value, LoadContext& context);
-    static void Copy(tween::Loop& to, const tween::Loop& from, const CloneMap&) { to = from; }
-};
+TB_DECLARE_VALUE_CODEC(tween::Loop);
 }  // namespace engine

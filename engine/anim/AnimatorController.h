@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/reflect/FieldCodecFwd.h"
 
 namespace engine {
 
@@ -70,14 +70,6 @@ class AnimatorController {
 };
 
 // Controller fields in scene data: the resource path ("Animations/Lever") or null.
-template <class T, class Enable>
-struct FieldCodec;
-template <>
-struct FieldCodec<const AnimatorController*, void> {
-    static void Read(const AnimatorController*& out, const nlohmann::json& value, LoadContext& context);
-    static void Copy(const AnimatorController*& to, const AnimatorController* const& from, const CloneMap&) {
-        to = from;
-    }
-};
+TB_DECLARE_VALUE_CODEC(const AnimatorController*);
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/reflect/FieldCodecFwd.h"
 
 namespace engine {
 
@@ -42,12 +42,6 @@ class AudioClip {
 };
 
 // Clip fields in scene data: the resource path ("Audios/win") or null.
-template <class T, class Enable>
-struct FieldCodec;
-template <>
-struct FieldCodec<const AudioClip*, void> {
-    static void Read(const AudioClip*& out, const nlohmann::json& value, LoadContext& context);
-    static void Copy(const AudioClip*& to, const AudioClip* const& from, const CloneMap&) { to = from; }
-};
+TB_DECLARE_VALUE_CODEC(const AudioClip*);
 
 }  // namespace engine

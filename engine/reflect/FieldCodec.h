@@ -14,13 +14,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/reflect/CallbackList.h"
+#include "engine/reflect/FieldCodecFwd.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine {
-
-template <class T, class Enable = void>
-struct FieldCodec;
 
 // Plain values copy as they are.
 template <class T>

@@ -6,9 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/core/Math.h"
+#include "engine/reflect/FieldCodecFwd.h"
 
 namespace engine {
 
@@ -32,12 +31,6 @@ class Material {
     bool greyscale_ = false;
 };
 
-template <class T, class Enable>
-struct FieldCodec;
-template <>
-struct FieldCodec<const Material*, void> {
-    static void Read(const Material*& out, const nlohmann::json& value, LoadContext& context);
-    static void Copy(const Material*& to, const Material* const& from, const CloneMap&) { to = from; }
-};
+TB_DECLARE_VALUE_CODEC(const Material*);
 
 }  // namespace engine

@@ -4,10 +4,9 @@
 
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/core/Math.h"
 #include "engine/core/RectTransform.h"
+#include "engine/reflect/FieldCodecFwd.h"
 
 namespace engine {
 
@@ -45,12 +44,6 @@ class Sprite {
 };
 
 // Sprite fields in scene data: {"atlas": "Sprites/Main/UI1", "name": "zjm_start_en"} or null.
-template <class T, class Enable>
-struct FieldCodec;
-template <>
-struct FieldCodec<const Sprite*, void> {
-    static void Read(const Sprite*& out, const nlohmann::json& value, LoadContext& context);
-    static void Copy(const Sprite*& to, const Sprite* const& from, const CloneMap&) { to = from; }
-};
+TB_DECLARE_VALUE_CODEC(const Sprite*);
 
 }  // namespace engine

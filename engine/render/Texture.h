@@ -7,8 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/reflect/FieldCodecFwd.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlHandles.h"
 
@@ -54,12 +53,6 @@ class Texture final : public RendererResource {
 };
 
 // Texture fields in scene data are resource paths ("Cursors/hand").
-template <class T, class Enable>
-struct FieldCodec;
-template <>
-struct FieldCodec<const Texture*, void> {
-    static void Read(const Texture*& out, const nlohmann::json& value, LoadContext& context);
-    static void Copy(const Texture*& to, const Texture* const& from, const CloneMap&) { to = from; }
-};
+TB_DECLARE_VALUE_CODEC(const Texture*);
 
 }  // namespace engine

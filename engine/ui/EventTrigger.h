@@ -6,11 +6,10 @@
 
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/core/Component.h"
 #include "engine/events/EventHandlers.h"
 #include "engine/reflect/CallbackList.h"
+#include "engine/reflect/FieldCodecFwd.h"
 
 namespace engine {
 
@@ -67,8 +66,6 @@ class EventTrigger : public Component,
     void Run(EventTriggerType type);
 };
 
-template <class T, class Enable>
-struct FieldCodec;
 template <>
 struct FieldCodec<EventTriggerEntry, void> {
     static void Read(EventTriggerEntry& out, const nlohmann::json& value, LoadContext& context);

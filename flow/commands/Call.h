@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/reflect/FieldCodecFwd.h"
 #include "flow/Command.h"
 #include "flow/Flowchart.h"
 
@@ -34,15 +33,6 @@ class Call : public Command {
 }  // namespace flow
 
 namespace engine {
-template <class T, class Enable>
-struct FieldCodec;
-class LoadContext;
-class CloneMap;
-
 // "Stop", "Continue" or "WaitUntilFinished".
-template <>
-struct FieldCodec<flow::CallMode, void> {
-    static void Read(flow::CallMode& out, const nlohmann::json& value, LoadContext& context);
-    static void Copy(flow::CallMode& to, const flow::CallMode& from, const CloneMap&) { to = from; }
-};
+TB_DECLARE_VALUE_CODEC(flow::CallMode);
 }  // namespace engine

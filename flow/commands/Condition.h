@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/reflect/FieldCodecFwd.h"
 #include "flow/AnyValue.h"
 #include "flow/Command.h"
 #include "flow/VariableRef.h"
@@ -76,17 +75,6 @@ int FindChainEnd(const Block& block, int index);
 }  // namespace flow
 
 namespace engine {
-template <class T, class Enable>
-struct FieldCodec;
-class LoadContext;
-class CloneMap;
-
 // "==", "!=", "<", ">", "<=", ">=".
-template <>
-struct FieldCodec<flow::CompareOperator, void> {
-    static void Read(flow::CompareOperator& out, const nlohmann::json& value, LoadContext& context);
-    static void Copy(flow::CompareOperator& to, const flow::CompareOperator& from, const CloneMap&) {
-        to = from;
-    }
-};
+TB_DECLARE_VALUE_CODEC(flow::CompareOperator);
 }  // namespace engine

@@ -2,8 +2,7 @@
 // type), or changes a number by it.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/reflect/FieldCodecFwd.h"
 #include "flow/AnyValue.h"
 #include "flow/Command.h"
 #include "flow/VariableRef.h"
@@ -35,15 +34,6 @@ class SetVariable : public Command {
 }  // namespace flow
 
 namespace engine {
-template <class T, class Enable>
-struct FieldCodec;
-class LoadContext;
-class CloneMap;
-
 // "=", "+=", "-=", "*=", "/=".
-template <>
-struct FieldCodec<flow::SetOperator, void> {
-    static void Read(flow::SetOperator& out, const nlohmann::json& value, LoadContext& context);
-    static void Copy(flow::SetOperator& to, const flow::SetOperator& from, const CloneMap&) { to = from; }
-};
+TB_DECLARE_VALUE_CODEC(flow::SetOperator);
 }  // namespace engine

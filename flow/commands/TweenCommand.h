@@ -10,8 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/reflect/FieldCodecFwd.h"
 #include "flow/Command.h"
 #include "flow/ValueSlot.h"
 #include "tween/Args.h"
@@ -86,15 +85,6 @@ class TweenCommand : public Command {
 }  // namespace flow
 
 namespace engine {
-template <class T, class Enable>
-struct FieldCodec;
-class LoadContext;
-class CloneMap;
-
 // "TIME" or "SPEED" (or 0, 1).
-template <>
-struct FieldCodec<flow::DurationEnum, void> {
-    static void Read(flow::DurationEnum& out, const nlohmann::json& value, LoadContext& context);
-    static void Copy(flow::DurationEnum& to, const flow::DurationEnum& from, const CloneMap&) { to = from; }
-};
+TB_DECLARE_VALUE_CODEC(flow::DurationEnum);
 }  // namespace engine
