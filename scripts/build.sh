@@ -8,7 +8,7 @@ extra=()
 if [[ ! -f build/$preset/build.ninja ]] || [[ ${#extra[@]} -gt 0 ]]; then
   cmake --preset "$preset" "${extra[@]}" >/dev/null
 fi
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 cmake --build --preset "$preset" -j "$jobs" "${targets[@]}"
