@@ -1,6 +1,9 @@
-// Level 3 reads the screen's shape: on screens taller than 2:1 its darkness grows to cover the
-// ceiling and floor that such screens show above and below the rooms.
+// Screens of every shape: the menu opens and closes and the level select leads home on each (a
+// touch off the screen fails the script), and level 3 reads the screen's shape, so that on
+// screens taller than 2:1 its darkness covers the ceiling and floor they show.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -8,6 +11,7 @@
 #include "flow/Flowchart.h"
 #include "flow/Variable.h"
 #include "game/GameTestWorld.h"
+#include "game/levels/GameProcess.h"
 #include "support/TestPaths.h"
 #include "ui/EngineTool.h"
 
@@ -42,6 +46,24 @@ TEST(ScreenShapeLevel, Level3sDarknessCoversTallScreens) {
         }
     }
     engine::Platform::SetScreenSize(1080, 1920);
+}
+
+constexpr const char* kMenuAndBack = R"({"settings": {"AcceptUserAgreement": 1}, "steps": [
+  {"wait": 0.5}, {"tap": "Start_Bt"}, {"wait": 1.0}, {"expect": {"panelOnTop": "Level_Panel"}},
+  {"tap": "Level_1"}, {"wait": 0.3}, {"tap": "Level_1"}, {"wait": 1.0},
+  {"tap": "XinShou_Close"}, {"wait": 1.0}, {"expect": {"panelOnTop": "Top_Panel"}},
+  {"tap": "Level1/Door"}, {"wait": 0.5},
+  {"tap": "Menu_Bt"}, {"wait": 0.5}, {"expect": {"panelOnTop": "CaiDan_Panel"}},
+  {"tap": "CaiDan_Panel/Close_Bt"}, {"wait": 0.5}, {"expect": {"panelOnTop": "Top_Panel"}},
+  {"tap": "Menu_Bt"}, {"wait": 0.5}, {"tap": "CaiDan_Panel/Home_Bt"}, {"wait": 1.0},
+  {"expect": {"panelOnTop": "Home_Panel"}}]})";
+
+TEST(ScreenShapes, TheMenuClosesAndEveryScreenIsLeftOnEachShape) {
+    for (const char* size : {"720x1280", "1080x2400", "1536x2048", "480x1280", "1920x1080"}) {
+        game_test::GameProcess game;
+        const game_test::GameResult result = game.RunScript(kMenuAndBack, {"--size", size});
+        EXPECT_EQ(result.exitCode, 0) << size << "\n" << result.output;
+    }
 }
 
 }  // namespace
