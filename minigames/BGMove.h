@@ -1,33 +1,17 @@
-// Two background tiles that scroll endlessly: each physics step both move along their own axes,
-// and a tile that has run past EndPos goes back to StartPos with its overshoot kept, so the two
-// stay joined without a gap. Horizontal tiles run towards smaller x, vertical ones towards
-// smaller y.
+// Two scene background tiles that scroll endlessly: a tile whose local position has run to or
+// past EndPos (x when horizontal, else y; tiles run towards smaller values) goes back to
+// StartPos with its overshoot kept.
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-
-namespace engine {
-class Transform;
-}  // namespace engine
+#include "engine/core/Transform.h"
+#include "minigames/ScrollingTiles.h"
 
 namespace game {
 
-class BGMove : public engine::Component {
+class BGMove : public ScrollingTiles<engine::Transform> {
     TB_COMPONENT(BGMove)
   public:
-    float speed = 3.0f;
-    engine::Ref<engine::Transform> BG1;
-    engine::Ref<engine::Transform> BG2;
-    engine::Vector2 Direction{0.0f, 0.0f};
-    engine::Vector3 StartPos{0.0f, 0.0f, 0.0f};
-    engine::Vector3 EndPos{0.0f, 0.0f, 0.0f};
-    bool isHorizontal = true;
-    bool isStop = false;
-
     void FixedUpdate() override;
-    void StopMove() { isStop = true; }
-    void PlayMove() { isStop = false; }
 };
 
 }  // namespace game
