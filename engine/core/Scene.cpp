@@ -5,21 +5,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StepGuard.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Messages.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine {
-
-namespace {
-
-// Inside a catch block: "Door: Lamp.Update stopped on an exception: ...".
-void LogStepException(const Component& component, const char* step) {
-    Log::CurrentException(component.Name() + ": " + component.Type().name + "." + step);
-}
-
-}  // namespace
 
 Scene& Scene::Active() {
     static Scene scene;
@@ -96,7 +88,7 @@ void Scene::DestroyNow(GameObject* object) {
         GameObject* current = stack.back();
         stack.pop_back();
         for (auto& component : current->components_) {
-            if (component->awoken_) component->OnDestroy();
+            if (component->awoken_) GuardStep(*component, "OnDestroy", [&] { component->OnDestroy(); });
             StopRoutines(*component);
             CancelInvokes(*component, {});
         }
@@ -109,13 +101,8 @@ void Scene::DestroyNow(GameObject* object) {
 
 void Scene::DestroyComponentNow(Component* component) {
     GameObject* owner = component->GetGameObject();
-    if (component == owner->GetTransform()) return;  // a transform goes with its object
-    if (component->live_) {
-        component->live_ = false;
-        SetLive(*component, false);
-        component->OnDisable();
-    }
-    if (component->awoken_) component->OnDestroy();
+    if (component->live_) owner->DisableComponent(*component);
+    if (component->awoken_) GuardStep(*component, "OnDestroy", [component] { component->OnDestroy(); });
     StopRoutines(*component);
     CancelInvokes(*component, {});
     auto& list = owner->components_;
@@ -129,6 +116,12 @@ void Scene::QueueDestroy(Object* object) {
         if (go->destroyPending_) return;
         go->destroyPending_ = true;
     } else if (auto* component = dynamic_cast<Component*>(object)) {
+        if (component == component->GetTransform()) {
+            // The object's children, position and look-ups all hang on its transform.
+            Log::Error("Destroy: the Transform of " + component->Name() +
+                       " goes only with its object; destroy the object instead");
+            return;
+        }
         if (component->destroyPending_) return;
         component->destroyPending_ = true;
     } else {
@@ -190,11 +183,7 @@ void Scene::RunStarts() {
         Component* component = pendingStarts_[i].Get();
         if (!component || component->started_ || !component->live_) continue;
         component->started_ = true;
-        try {
-            component->Start();
-        } catch (...) {
-            LogStepException(*component, "Start");
-        }
+        GuardStep(*component, "Start", [component] { component->Start(); });
     }
     pendingStarts_.clear();
 }
@@ -219,11 +208,7 @@ void Scene::UpdateLive(void (Component::*step)(), const char* stepName) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = live_[i];
         if (!c || !c->started_) continue;
-        try {
-            (c->*step)();
-        } catch (...) {
-            LogStepException(*c, stepName);
-        }
+        GuardStep(*c, stepName, [c, step] { (c->*step)(); });
     }
     updatingLive_ = false;
 }
@@ -235,7 +220,7 @@ RoutineId Scene::AddRoutine(Component& owner, Routine::Handle handle) {
     const RoutineId id = nextRoutineId_++;
     // Runs at once up to the first wait, as a routine started from code expects.
     handle.resume();
-    if (handle.done() || !owner.IsActiveAndEnabled()) {
+    if (handle.done() || !owner.CanRunRoutines()) {
         handle.destroy();
         return id;
     }
@@ -321,7 +306,15 @@ void Scene::StepRoutines(bool endOfFrame) {
             routines_[i].handle = {};
             continue;
         }
-        if (!WaitIsOver(Innermost(handle).promise(), endOfFrame)) continue;
+        bool over = false;
+        // A WaitUntil condition is game code: one that throws ends its routine.
+        if (!GuardStep(*owner, "WaitUntil",
+                       [&] { over = WaitIsOver(Innermost(handle).promise(), endOfFrame); })) {
+            handle.destroy();
+            routines_[i].handle = {};
+            continue;
+        }
+        if (!over) continue;
         running_ = handle;
         Advance(handle);
         running_ = {};
@@ -374,12 +367,10 @@ void Scene::RunInvokes() {
             invokes_[i].dueAt += invokes_[i].repeatRate;
         else
             invokes_[i].cancelled = true;
-        try {
+        GuardStep(*owner, method, [owner, &method] {
             if (!CallMethod(*owner, method))
                 Log::Warning("Invoke: " + owner->Type().name + " has no method " + method);
-        } catch (...) {
-            LogStepException(*owner, method.c_str());
-        }
+        });
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
 }
