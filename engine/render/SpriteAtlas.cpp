@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -59,6 +60,11 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::filesystem::path& 
     const std::filesystem::path imageFile = file.parent_path() / imageName;
     if (!std::filesystem::is_regular_file(imageFile)) {
         Log::Error(where + ": picture " + imageName.string() + " not found");
+        return nullptr;
+    }
+    if (!Resources::IsInsideRoot(imageFile)) {
+        Log::Error(where + ": picture " + imageName.string() +
+                   " is a link that leads outside the asset root");
         return nullptr;
     }
     atlas->texture_ = Texture::LoadFile(imageFile, std::string(path));
