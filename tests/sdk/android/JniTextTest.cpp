@@ -45,10 +45,7 @@ TEST(JniText, OnlyWellFormedUtf8ReachesJavaUnchanged) {
         {"overlong three bytes", "\xE0\x80\xAF", Replacements(3)},
         {"overlong four bytes", "\xF0\x82\x82\xAC", Replacements(4)},
         {"lone high surrogate", "\xED\xA0\x80", Replacements(3)},
-        {"lone low surrogate",
-         "a\xED\xBF\xBF"
-         "b",
-         "a" + Replacements(3) + "b"},
+        {"lone low surrogate", "\xED\xBF\xBF!", Replacements(3) + "!"},
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", Replacements(4)},
         {"cut short", "\xE5\xB9", Replacements(2)},
     };
