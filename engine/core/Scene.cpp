@@ -219,13 +219,28 @@ RoutineId Scene::AddRoutine(Component& owner, Routine::Handle handle) {
     if (!handle) return 0;
     const RoutineId id = nextRoutineId_++;
     // Runs at once up to the first wait, as a routine started from code expects.
+    const Ref<Component> ownerRef(&owner);
     handle.resume();
-    if (handle.done() || !owner.CanRunRoutines()) {
+    LogRoutineError(ownerRef, handle);
+    const Component* alive = ownerRef.Get();
+    if (handle.done() || !alive || !alive->CanRunRoutines()) {
         handle.destroy();
         return id;
     }
-    routines_.push_back({id, Ref<Component>(&owner), handle});
+    routines_.push_back({id, ownerRef, handle});
     return id;
+}
+
+void Scene::LogRoutineError(const Ref<Component>& owner, Routine::Handle handle) {
+    if (!handle.done() || !handle.promise().error) return;
+    try {
+        std::rethrow_exception(handle.promise().error);
+    } catch (...) {
+        if (const Component* component = owner.Get())
+            LogStepException(*component, "routine");
+        else
+            Log::CurrentException("A routine of a destroyed object");
+    }
 }
 
 // A routine that is running right now (it stopped itself) is freed once it suspends.
@@ -318,6 +333,7 @@ void Scene::StepRoutines(bool endOfFrame) {
         running_ = handle;
         Advance(handle);
         running_ = {};
+        LogRoutineError(routines_[i].owner, handle);
         if (routines_[i].handle && (routines_[i].handle.done() || routines_[i].stopRequested)) {
             routines_[i].handle.destroy();
             routines_[i].handle = {};

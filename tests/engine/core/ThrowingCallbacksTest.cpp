@@ -105,6 +105,14 @@ class ConditionWaiter : public engine::Component {
         }};
         calls.push_back("resumed");
     }
+    engine::Routine BrokenChild(bool atOnce) {
+        if (!atOnce) co_await engine::NextFrame{};
+        throw std::runtime_error("broken child");
+    }
+    engine::Routine Caller(bool atOnce) {
+        co_await BrokenChild(atOnce);
+        calls.push_back("caller went on");
+    }
     engine::Routine Tick() {
         for (;;) {
             ++ticks;
@@ -127,6 +135,24 @@ TEST_F(ThrowingCallbacks, AWaitUntilConditionThatThrows_StopsItsRoutineOnly) {
     EXPECT_EQ(waiter->ticks, 5) << "the other routine went on";
     EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error, "broken condition"));
     EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error, "W"));
+}
+
+// A routine that throws ends, and so does every routine waiting for it, as a call would.
+TEST_F(ThrowingCallbacks, ARoutineThatThrows_EndsItsCallerTooAndNamesItsObject) {
+    for (const bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce ? "before its first wait" : "after a wait");
+        engine::Scene::Reset();
+        calls.clear();
+        world.Log().Clear();
+        auto* waiter = engine::GameObject::Create("W")->AddComponent<ConditionWaiter>();
+        EXPECT_NO_THROW(waiter->StartCoroutine(waiter->Caller(atOnce)));
+        waiter->StartCoroutine(waiter->Tick());
+        EXPECT_NO_THROW(world.Step(3));
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(waiter->ticks, 4) << "the other routine went on";
+        EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error, "W: ConditionWaiter.routine"));
+        EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error, "broken child"));
+    }
 }
 
 }  // namespace throwing_callbacks_test
