@@ -28,6 +28,10 @@ class CallbackRecorder : public engine::Component {
 };
 TB_REGISTER(CallbackRecorder, engine::Component) {}
 
+void AddRecorder(engine::GameObject& object, std::string label) {
+    object.AddComponent<CallbackRecorder>()->label = std::move(label);
+}
+
 class CallbackThrower : public engine::Component {
     TB_COMPONENT(CallbackThrower)
   public:
@@ -62,12 +66,12 @@ TEST_F(ThrowingCallbacks, EachLifeCycleStep_IsLoggedAndTheRestOfTheSceneGoesOn) 
 
         auto broken = engine::GameObject::CreateDetached("Broken");
         broken->AddComponent<CallbackThrower>()->failIn = step;
-        broken->AddComponent<CallbackRecorder>()->label = "r";
+        AddRecorder(*broken, "r");
         auto child = engine::GameObject::CreateDetached("Child");
-        child->AddComponent<CallbackRecorder>()->label = "k";
+        AddRecorder(*child, "k");
         engine::Scene::Active().Attach(std::move(child), broken->GetTransform());
         auto second = engine::GameObject::CreateDetached("Second");
-        second->AddComponent<CallbackRecorder>()->label = "s";
+        AddRecorder(*second, "s");
         std::vector<std::unique_ptr<engine::GameObject>> roots;
         roots.push_back(std::move(broken));
         roots.push_back(std::move(second));
