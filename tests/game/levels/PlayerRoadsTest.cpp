@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/GameTestWorld.h"
 #include "game/levels/GameProcess.h"
 
 namespace game_test {
@@ -32,6 +33,21 @@ INSTANTIATE_TEST_SUITE_P(Roads, PlayerRoad,
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
+
+// The game died while it saved the catalogue: the half-written temporary beside it goes at the
+// next start, and the progress saved before it is read.
+TEST(PlayerRoadAfterACrash, TheNextStartRemovesTheHalfWrittenSave) {
+    GameProcess game;
+    const std::filesystem::path temporary = game.DataDir() / ".Level.json.tmp-999999999-4";
+    WriteRaw(temporary, "\xEF\xBB\xBF[{\"Id\": 1, \"Na");
+    WriteRaw(game.DataDir() / "Level.json", R"([{"Name": "Level1", "Pass": true, "UnLock": true}])");
+
+    const GameResult result = game.RunScript(R"({"steps": [{"wait": 0.2},
+        {"expect": {"log": "left by a write that did not finish", "level": "info"}},
+        {"expect": {"file": "Level.json", "path": "/0/Pass", "equals": true}}]})");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+}
 
 }  // namespace
 }  // namespace game_test
