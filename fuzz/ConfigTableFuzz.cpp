@@ -13,9 +13,8 @@
 #include "foundation/config/CCfgListMgrTemplate.h"
 #include "support/FuzzHarness.h"
 
-namespace {
-
-constexpr const char* kReader = "configuration table";
+// Outside the unnamed namespace: the row's JSON macro also defines a to_json that is never used.
+namespace table_rows {
 
 struct Row : Quenby::ITabItemWith2Key<int, int> {
     int ID = 0;
@@ -26,6 +25,14 @@ struct Row : Quenby::ITabItemWith2Key<int, int> {
     int GetKey2() const override { return Sub; }
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Row, ID, Sub, Info, Weight)
+
+}  // namespace table_rows
+
+namespace {
+
+using table_rows::Row;
+
+constexpr const char* kReader = "configuration table";
 
 struct OneKeyTable : Quenby::CCfg1KeyMgrTemplate<OneKeyTable, int, Row> {};
 struct TwoKeyTable : Quenby::CCfg2KeyMgrTemplate<TwoKeyTable, int, int, Row> {};
