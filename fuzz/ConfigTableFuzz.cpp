@@ -11,10 +11,12 @@
 #include "foundation/config/CCfg1KeyMgrTemplate.h"
 #include "foundation/config/CCfg2KeyMgrTemplate.h"
 #include "foundation/config/CCfgListMgrTemplate.h"
+#include "foundation/config/TabRowFields.h"
 #include "support/FuzzHarness.h"
 
-// Outside the unnamed namespace: the row's JSON macro also defines a to_json that is never used.
-namespace table_rows {
+namespace {
+
+constexpr const char* kReader = "configuration table";
 
 struct Row : Quenby::ITabItemWith2Key<int, int> {
     int ID = 0;
@@ -24,15 +26,7 @@ struct Row : Quenby::ITabItemWith2Key<int, int> {
     int GetKey1() const override { return ID; }
     int GetKey2() const override { return Sub; }
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Row, ID, Sub, Info, Weight)
-
-}  // namespace table_rows
-
-namespace {
-
-using table_rows::Row;
-
-constexpr const char* kReader = "configuration table";
+QB_TAB_ROW(Row, 1, ID, Sub, Info, Weight)
 
 struct OneKeyTable : Quenby::CCfg1KeyMgrTemplate<OneKeyTable, int, Row> {};
 struct TwoKeyTable : Quenby::CCfg2KeyMgrTemplate<TwoKeyTable, int, int, Row> {};
