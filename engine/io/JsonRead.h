@@ -71,12 +71,9 @@ std::optional<T> Finite(const Json& value) {
 
 namespace detail {
 
-constexpr std::size_t kDescribeLimit = 80;
-constexpr int kDescribeDepth = 3;
-
 template <class Json>
-void AppendShort(const Json& value, std::string& out, int depth) {
-    if (out.size() > kDescribeLimit) return;
+void AppendShort(const Json& value, std::string& out, std::size_t limit, int depth) {
+    if (out.size() > limit) return;
     if (value.is_array() || value.is_object()) {
         const bool array = value.is_array();
         if (value.empty() || depth == 0) {
@@ -85,16 +82,16 @@ void AppendShort(const Json& value, std::string& out, int depth) {
         }
         out += array ? '[' : '{';
         bool first = true;
-        for (auto it = value.begin(); it != value.end() && out.size() <= kDescribeLimit; ++it) {
-            if (!first) out += ", ";
+        for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
+            if (!first) out += ',';
             first = false;
-            if (!array) out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace) + ": ";
-            AppendShort(*it, out, depth - 1);
+            if (!array) out += Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace) + ':';
+            AppendShort(*it, out, limit, depth - 1);
         }
         out += array ? ']' : '}';
     } else if (value.is_string()) {
         const std::string& text = *value.template get_ptr<const std::string*>();
-        out += Json(text.substr(0, kDescribeLimit + 1)).dump(-1, ' ', false, Json::error_handler_t::replace);
+        out += Json(text.substr(0, limit + 1)).dump(-1, ' ', false, Json::error_handler_t::replace);
     } else {
         out += value.dump();
     }
@@ -102,14 +99,15 @@ void AppendShort(const Json& value, std::string& out, int depth) {
 
 }  // namespace detail
 
-// A short text of a value for error messages: small values as JSON, long or deep ones cut
-// with "...". Safe for values nested any depth (a whole dump() of one overflows the stack).
+// A short text of a value for error messages: small values as their compact JSON, longer or
+// deeper ones cut with "...". Safe for values nested any depth (a whole dump() of one nested a
+// hundred thousand deep overflows the stack).
 template <class Json>
-std::string Describe(const Json& value) {
+std::string Describe(const Json& value, std::size_t limit = 80, int depth = 3) {
     std::string out;
-    detail::AppendShort(value, out, detail::kDescribeDepth);
-    if (out.size() > detail::kDescribeLimit) {
-        std::size_t cut = detail::kDescribeLimit;
+    detail::AppendShort(value, out, limit, depth);
+    if (out.size() > limit) {
+        std::size_t cut = limit;
         // Never cut inside a UTF-8 sequence.
         while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
         out.resize(cut);

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"ClipLoopNotABoolean", ".anim.json", R"({"loop": 1})",
                     "loop: expected true or false, found 1"},
         DamagedFile{"ClipCurvesNotAList", ".anim.json", R"({"curves": {"a": 1}})",
-                    "curves: expected a list, found {\"a\": 1}"},
+                    "curves: expected a list, found {\"a\":1}"},
         DamagedFile{"ClipEventsNotAList", ".anim.json", R"({"events": 3})",
                     "events: expected a list, found 3"},
         DamagedFile{"CurvePathNotAString", ".anim.json",
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
             "ConditionParameterNotAString", ".controller.json",
             R"({"parameters": {"Open": false}, "layers": [{"states": [)" + kIdle +
                 R"(], "transitions": [{"from": "Idle", "to": "Idle", "conditions": [{"parameter": 1}]}]}]})",
-            "no declared parameter: {\"parameter\": 1}"},
+            "no declared parameter: {\"parameter\":1}"},
         DamagedFile{"ConditionValueNotABoolean", ".controller.json",
                     R"({"parameters": {"Open": false}, "layers": [{"states": [)" + kIdle +
                         R"(], "transitions": [{"from": "Idle", "to": "Idle",
