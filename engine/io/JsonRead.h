@@ -1,7 +1,8 @@
 // Checked reads of JSON values for the readers of data files. None of these throws, none walks
 // a value deeper than a few levels, and every number is checked against the type it becomes:
 // an integer must fit without cutting, a float must be finite in its type (1e39 is no float).
-// Include only in source files (it brings in nlohmann/json).
+// Header only, so that the tools outside the layers may use it too. Include only in source files
+// (it brings in nlohmann/json).
 #pragma once
 
 #include <cmath>
@@ -19,7 +20,14 @@ namespace engine::json_read {
 
 // The document, or empty with the parser's reason in `error`. A number beyond the range of a
 // double ("1e999") is a parse error here like any other.
-std::optional<nlohmann::json> Parse(std::string_view text, std::string& error);
+inline std::optional<nlohmann::json> Parse(std::string_view text, std::string& error) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+}
 
 // The member `key` of an object; null when `value` is not an object or has no such member.
 template <class Json>
