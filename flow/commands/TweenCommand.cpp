@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Transform.h"
 #include "engine/reflect/Register.h"
 #include "tween/Tween.h"
 
@@ -44,6 +45,14 @@ void TweenCommand::OnEnable() {
 tween::Callback TweenCommand::CompletionCall() const {
     return {GetGameObject(), "OnTweenComplete",
             engine::Ref<engine::Component>(const_cast<TweenCommand*>(this))};
+}
+
+engine::Vector3 TweenCommand::PlaceOf(const engine::Transform& destination, const engine::GameObject& mover,
+                                      bool isLocal) {
+    const engine::Vector3 world = destination.Position();
+    if (!isLocal) return world;
+    const engine::Transform* parent = mover.GetTransform()->Parent();
+    return parent ? parent->InverseTransformPoint(world) : world;
 }
 
 void TweenCommand::OnEnter() {

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/reflect/FieldCodecFwd.h"
 #include "flow/Command.h"
@@ -61,21 +62,30 @@ class TweenCommand : public Command {
     // Builds and starts this command's tween on `target`.
     virtual void DoTween(engine::GameObject& target) = 0;
 
-    // The arguments every tween of the command carries: name, time or speed, ease, loop and
-    // the completion call.
+    // What every tween of the command carries: name, ease, loop and the completion call.
     template <class A>
-    A Timed(A args) const {
+    A Carrying(A args) const {
         args.name = _tweenName.Value();
-        if (durationEnum == DurationEnum::SPEED)
-            args.speed = _duration.Value();
-        else
-            args.time = _duration.Value();
         args.easeType = easeType;
         args.loopType = loopType;
         args.onComplete = CompletionCall();
         return args;
     }
+    // The same, with the duration as a time or a speed.
+    template <class A>
+    A Timed(A args) const {
+        args = Carrying(std::move(args));
+        if (durationEnum == DurationEnum::SPEED)
+            args.speed = _duration.Value();
+        else
+            args.time = _duration.Value();
+        return args;
+    }
     tween::Callback CompletionCall() const;
+    // Where `destination` stands, in the coordinates a move of `mover` uses: the world's, or
+    // the mover's parent's when local.
+    static engine::Vector3 PlaceOf(const engine::Transform& destination, const engine::GameObject& mover,
+                                   bool isLocal);
 
   private:
     // The block waits for the tween started by this entry (not for one finished before it).
