@@ -20,19 +20,17 @@ TB_REGISTER(CircleMove, flow::Command) {
 }
 FLOW_MENU(CircleMove, flow::MenuKind::Command, flow::kTweenCategory, "CircleMove", "物体绕某物体运动")
 
-void CircleMove::TakeCenter() {
-    if (const engine::Transform* centre = CenterGO.Get()) center_ = centre->Position() + CenterOffset;
-}
-
 void CircleMove::OnEnter() {
-    TakeCenter();
+    if (const engine::Transform* centre = CenterGO.Get()) center_ = centre->Position() + CenterOffset;
     Continue();
 }
 
 void CircleMove::Update() {
+    if (!isCanMove.Value()) return;
     engine::Transform* target = TargetTransform.Get();
-    if (!isCanMove.Value() || !target || !CenterGO) return;
-    TakeCenter();
+    const engine::Transform* centre = CenterGO.Get();
+    if (!target || !centre) return;
+    center_ = centre->Position() + CenterOffset;
     constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
     const float a = angle_ * kRadiansPerDegree;
     target->SetPosition({center_.x + R * std::cos(a), center_.y + R * std::sin(a), target->Position().z});

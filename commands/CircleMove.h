@@ -33,9 +33,6 @@ class CircleMove : public flow::Command {
     float Angle() const { return angle_; }
 
   private:
-    // Takes the centre from CenterGO, when there is one.
-    void TakeCenter();
-
     engine::Vector3 center_{0.0f};
     float angle_ = 0.0f;
 };

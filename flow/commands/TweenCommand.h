@@ -2,9 +2,9 @@
 // given name), a tween name, a duration as a time or a speed, ease and loop, whether earlier
 // tweens of the target are finished first, and whether the block waits for the tween.
 //
-// The tween's completion call is OnTweenComplete on this command's own object with this
-// command as the parameter; every tween command of the flowchart receives it and only the one
-// named goes on.
+// The tween's completion call is this command's OnTweenComplete with itself as the parameter;
+// the command goes on only for its own tween, and only while it waits for it. OnTweenComplete
+// can also be called by name on the flowchart's object with a command as the argument.
 #pragma once
 
 #include <string>
