@@ -2,6 +2,7 @@
 // world with a camera and a stand-in for the facade that records the reported results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,11 +104,15 @@ class LevelFlowchart : public ::testing::TestWithParam<Road> {
     }
     // Down and up on the object's place on the screen (held for `seconds` in between), then time
     // for what it starts.
+    // The finger lifts where it went down, whatever became of the object meanwhile.
     bool TapOn(const char* path, float seconds = 0.0f) {
-        if (!engine::Input::InjectPointerDownOn(path)) return false;
+        const engine::GameObject* object = engine::Input::FindByPath(path);
+        engine::Vector2 point{0.0f};
+        if (!object || !engine::Input::ScreenPointOf(*object, point)) return false;
+        engine::Input::InjectPointerDown(point);
         world_.Step();
         world_.StepSeconds(seconds);
-        if (!engine::Input::InjectPointerUpOn(path)) return false;
+        engine::Input::InjectPointerUp(point);
         world_.StepSeconds(2.0f);
         return true;
     }
@@ -188,6 +193,19 @@ INSTANTIATE_TEST_SUITE_P(
              {Hold("Level2/Cabinet", 0.5f), Hold("Level2/Cabinet", 0.6f), Tap("Level2/Bone")},
              {},
              {"chouti", "chouti", "Get"}},
+        Road{"Level2PatTheDogWithTheBone",
+             "Level2",
+             kLeft,
+             {Hold("Level2/Cabinet", 1.2f), Tap("Level2/Bone"), Camera(kRight), Hold("Level2/Dog", 1.0f),
+              Tap("Level2/Door")},
+             {"win-sw2_cg1-null"},
+             {"chouti", "chouti", "Get", "door"}},
+        Road{"Level2PattedDogSleepsOn",
+             "Level2",
+             kRight,
+             {Hold("Level2/Dog", 1.0f), Hold("Level2/Dog", 2.0f), Tap("Level2/Door")},
+             {},
+             {}},
         Road{"Level2TappedDrawerStaysShut",
              "Level2",
              kLeft,
@@ -282,6 +300,35 @@ TEST_F(LevelPictures, Level2StuckDrawerRattlesBackToItsPlaceAndComesOutWhenHeld)
     ASSERT_TRUE(engine::Input::InjectPointerUpOn("Level2/Cabinet"));
     world_.StepSeconds(0.5f);
     EXPECT_EQ(engine::Input::FindByPath("Level2/Cabinet")->GetTransform()->Position(), home);
+}
+
+TEST_F(LevelPictures, Level2AlarmClockWobblesWhileItRings) {
+    ASSERT_NE(Load("Level2", kLeft), nullptr);
+    ASSERT_TRUE(engine::Input::InjectPointerDownOn("Level2/AlarmClock"));
+    world_.Step();
+    ASSERT_TRUE(engine::Input::InjectPointerUpOn("Level2/AlarmClock"));
+    float lowest = 0.0f, highest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        world_.Step();
+        float z = engine::Input::FindByPath("Level2/AlarmClock")->GetTransform()->LocalEulerAngles().z;
+        if (z > 180.0f) z -= 360.0f;
+        lowest = std::min(lowest, z);
+        highest = std::max(highest, z);
+    }
+    EXPECT_NEAR(lowest, -5.4f, 0.5f);
+    EXPECT_NEAR(highest, 5.4f, 0.5f);
+}
+
+TEST_F(LevelPictures, Level2PattedDogRocksInItsSleepAndSettlesBack) {
+    ASSERT_NE(Load("Level2", kRight), nullptr);
+    const engine::Transform* dog = engine::Input::FindByPath("Level2/Dog")->GetTransform();
+    ASSERT_TRUE(engine::Input::InjectPointerDownOn("Level2/Dog"));
+    world_.StepSeconds(1.0f);
+    EXPECT_GT(dog->LocalEulerAngles().z, 0.5f) << "it rocks";
+    ASSERT_TRUE(engine::Input::InjectPointerUpOn("Level2/Dog"));
+    world_.StepSeconds(1.0f);
+    EXPECT_NEAR(dog->LocalEulerAngles().z, 0.0f, 1e-3f);
+    EXPECT_EQ(SpriteOf("Level2/Dog"), "dog_sleep");
 }
 
 TEST_F(LevelPictures, Level2ZzzCircleAboveTheSleepingDog) {
