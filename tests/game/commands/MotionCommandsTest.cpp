@@ -147,6 +147,25 @@ TEST_F(MotionCommands, MoveToBySpeedFollowsAPathBackwardsWhenAsked) {
     ExpectNear(box->Position(), {0, 0, 0});
 }
 
+TEST_F(MotionCommands, MoveToBySpeedAlongAnUnknownPathIsLoggedAndGoesOn) {
+    First<game::MoveToBySpeed>("PathReversed")->PathName = "Nowhere";
+    EXPECT_FALSE(Run("PathReversed"));
+    EXPECT_LE(FramesUntilPassed(), 2);
+    EXPECT_TRUE(
+        game.Log().Contains(engine::LogLevel::Warning, "tween path \"Nowhere\" not found for \"Box\""));
+    ExpectNear(box->Position(), {1, 2, 5});
+}
+
+TEST_F(MotionCommands, MoveToBySpeedWithoutASpeedTakesOneSecondInsteadOfForever) {
+    script->SetFloatVariable("Speed", 0);
+    EXPECT_FALSE(Run("BySpeed"));
+    game.Step(59);
+    EXPECT_FALSE(Passed());
+    game.Step(1);
+    EXPECT_TRUE(Passed());
+    ExpectNear(box->Position(), {1, 5, 5});
+}
+
 TEST_F(MotionCommands, MoveToBySpeedGoesToADestinationObject) {
     EXPECT_FALSE(Run("ToGoal"));
     EXPECT_LT(FramesUntilPassed(), 60);
