@@ -34,7 +34,9 @@ void CircleMove::Update() {
     constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
     const float a = angle_ * kRadiansPerDegree;
     target->SetPosition({center_.x + R * std::cos(a), center_.y + R * std::sin(a), target->Position().z});
-    angle_ += Speed + static_cast<float>(engine::Random::Range(0, 3));
+    // Kept within one turn: a float angle that grew without end would first make every sine
+    // slow and, after a day of circling, stop growing at all.
+    angle_ = std::fmod(angle_ + Speed + static_cast<float>(engine::Random::Range(0, 3)), 360.0f);
 }
 
 std::string CircleMove::GetSummary() const {

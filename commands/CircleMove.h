@@ -2,7 +2,7 @@
 // anew and goes on; the circling runs every frame while isCanMove is true, whether or not a
 // block has reached the command: each frame the target is put at the current angle on the
 // circle (keeping its own z) and the angle grows by Speed degrees plus 0, 1 or 2 at random,
-// so that the motion wobbles. The angle is never reset.
+// so that the motion wobbles. The angle is never reset (it is kept within one turn).
 #pragma once
 
 #include <string>
@@ -29,7 +29,7 @@ class CircleMove : public flow::Command {
     std::string GetSummary() const override;
     flow::Color32 GetButtonColor() const override { return {235, 191, 217, 255}; }
 
-    // Degrees, from 0.
+    // Degrees, from 0, less than a turn away from 0.
     float Angle() const { return angle_; }
 
   private:

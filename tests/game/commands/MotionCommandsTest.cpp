@@ -312,7 +312,10 @@ TEST_F(MotionCommands, CircleMoveStepsBetweenSpeedAndSpeedPlusTwoDegreesEachFram
     for (int frame = 0; frame < 300; ++frame) {
         const float before = circle->Angle();
         game.Step();
-        const float step = circle->Angle() - before;
+        // 300 frames go round more than twice; the angle stays within one turn.
+        EXPECT_GE(circle->Angle(), 0.0f);
+        EXPECT_LT(circle->Angle(), 360.0f);
+        const float step = std::fmod(circle->Angle() - before + 360.0f, 360.0f);
         EXPECT_GE(step, 2.0f);
         EXPECT_LE(step, 4.0f);
         EXPECT_EQ(step, std::round(step));
