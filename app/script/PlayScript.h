@@ -11,7 +11,7 @@
 //   {"tap": "Name"} or {"tap": "Parent/Child"} or {"tap": [x, y]}     screen pixels, origin bottom left
 //   {"drag": {"from": TARGET, "to": TARGET, "seconds": 0.3}}
 //   {"hold": {"on": TARGET, "seconds": 1.2}}                         down, kept still, then up
-//   {"wait": SECONDS}                                                  game time
+//   {"wait": SECONDS}                                                  game time, at most 3600
 //   {"back": true}                                                     the phone's back key
 //   {"call": {"object": "UICanvas", "method": "UnlockAllLevel", "arg": "text"}}
 //   {"expect": {"panelOnTop": "JieSuan_Panel"}}
