@@ -81,6 +81,13 @@ void AddCommand(flow::Block& block, engine::GameObject& self, engine::GameObject
     }
 }
 
+// "M12": appended rather than added, which g++ 12 misreports under -Werror=restrict.
+std::string Numbered(const char* prefix, int number) {
+    std::string name = prefix;
+    name += std::to_string(number);
+    return name;
+}
+
 // Builds the objects, starts every block, and settles a second of frames before measuring.
 void Build(Kind (*kindOf)(int)) {
     engine::Random::Seed(17);
@@ -88,10 +95,10 @@ void Build(Kind (*kindOf)(int)) {
     flow::Flowchart* flowchart = nullptr;
     for (int i = 0; i < kObjects; ++i) {
         if (i % kPerFlowchart == 0)
-            flowchart = engine::GameObject::Create("Level" + std::to_string(i / kPerFlowchart))
+            flowchart = engine::GameObject::Create(Numbered("Level", i / kPerFlowchart))
                             ->AddComponent<flow::Flowchart>();
-        engine::GameObject* object = engine::GameObject::Create("M" + std::to_string(i));
-        flow::Block* block = flowchart->AddBlock("Go" + std::to_string(i));
+        engine::GameObject* object = engine::GameObject::Create(Numbered("M", i));
+        flow::Block* block = flowchart->AddBlock(Numbered("Go", i));
         AddCommand(*block, *object, *centre, kindOf(i), i);
         flowchart->ExecuteBlock(block);
     }
