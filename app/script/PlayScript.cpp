@@ -173,7 +173,9 @@ ScriptStep Step(const json& entry) {
     for (const auto& [key, value] : entry.items())
         if (key != "note") actions.push_back(key);
     if (actions.size() != 1)
-        Fail("a step needs exactly one of \"tap\", \"drag\", \"wait\", \"back\", \"call\", \"expect\"");
+        Fail(
+            "a step needs exactly one of \"tap\", \"drag\", \"release\", \"wait\", \"back\", \"call\", "
+            "\"expect\"");
     const std::string& action = actions.front();
     const json& body = entry[action];
 
@@ -185,11 +187,19 @@ ScriptStep Step(const json& entry) {
     }
     if (action == "drag") {
         if (!body.is_object()) Fail("\"drag\" must be an object");
-        OnlyKeys(body, {"from", "to", "seconds"}, "\"drag\"");
+        OnlyKeys(body, {"from", "to", "seconds", "release"}, "\"drag\"");
         DragStep drag{Target(Required(body, "from", "\"drag\""), "\"from\""),
                       Target(Required(body, "to", "\"drag\""), "\"to\"")};
         if (body.contains("seconds")) drag.seconds = Seconds(body["seconds"], "\"seconds\"");
+        if (body.contains("release")) {
+            if (!body["release"].is_boolean()) Fail("\"release\" must be true or false");
+            drag.release = body["release"].get<bool>();
+        }
         return drag;
+    }
+    if (action == "release") {
+        if (body != json(true)) Fail("\"release\" must be true");
+        return ReleaseStep{};
     }
     if (action == "call") {
         if (!body.is_object()) Fail("\"call\" must be an object");

@@ -10,6 +10,9 @@
 // Steps (each may also carry a "note" for the reader):
 //   {"tap": "Name"} or {"tap": "Parent/Child"} or {"tap": [x, y]}     screen pixels, origin bottom left
 //   {"drag": {"from": TARGET, "to": TARGET, "seconds": 0.3}}
+//   {"drag": {..., "release": false}}    presses and moves but keeps holding (a screenshot of the
+//                                        run's last frame then shows the drag under way)
+//   {"release": true}                                                  lets go where the pointer is
 //   {"wait": SECONDS}                                                  game time
 //   {"back": true}                                                     the phone's back key
 //   {"call": {"object": "UICanvas", "method": "UnlockAllLevel", "arg": "text"}}
@@ -55,7 +58,10 @@ struct DragStep {
     ScriptTarget from;
     ScriptTarget to;
     float seconds = 0.3f;
+    // False: the pointer stays down at `to` until a release step (or the end of the run).
+    bool release = true;
 };
+struct ReleaseStep {};
 struct WaitStep {
     float seconds = 0.0f;
 };
@@ -82,7 +88,7 @@ struct ExpectStep {
     float tolerance = 0.01f;
 };
 
-using ScriptStep = std::variant<TapStep, DragStep, WaitStep, BackStep, CallStep, ExpectStep>;
+using ScriptStep = std::variant<TapStep, DragStep, ReleaseStep, WaitStep, BackStep, CallStep, ExpectStep>;
 
 struct PlayScript {
     // The file it was read from, for messages.
