@@ -1,9 +1,12 @@
 #include "items/InventoryManager.h"
 
+#include <cmath>
+
 #include "commands/PTextureMgr.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Register.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "items/ItemCatalogue.h"
@@ -163,10 +166,15 @@ void InventoryManager::RestoreUsedItem() {
 void InventoryManager::SetPickItemScale() {
     engine::GameObject* picked = pickedItem.Get();
     if (!picked) return;
-    engine::Bounds bounds;
     const auto* renderer = picked->GetComponent<engine::SpriteRenderer>();
-    const bool large = renderer && renderer->GetBounds(bounds) &&
-                       (bounds.extents.x > kLargeExtent || bounds.extents.y > kLargeExtent);
+    // The world size from the picture and the scale alone: corners far from the origin would
+    // round a picture of exactly the limit over it.
+    bool large = false;
+    if (renderer && renderer->sprite) {
+        const engine::Vector3 scale = picked->GetTransform()->LossyScale();
+        const engine::Vector2 extent = renderer->sprite->Size() * 0.5f;
+        large = extent.x * std::abs(scale.x) > kLargeExtent || extent.y * std::abs(scale.y) > kLargeExtent;
+    }
     picked->GetTransform()->SetLocalScale(large ? GetTransform()->LocalScale() * kLargeShrink
                                                 : engine::Vector3(1.0f));
 }

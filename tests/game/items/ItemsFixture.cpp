@@ -11,6 +11,7 @@
 #include "items/InventoryManager.h"
 #include "items/ItemInventoryTab.h"
 #include "items/UIItem.h"
+#include "ui/UIManager.h"
 
 namespace game_test {
 
@@ -20,6 +21,8 @@ ItemsFixture::ItemsFixture() {
     game.Load("Scenes/ItemsMain");
     engine::Camera::Main()->orthographicSize = 9.6f;
     game.Start();
+    // As during a level: the bar is up and takes touches.
+    game::UIManager::Instance().PushPanel(game::UIPanelType::ItemInventoryTab_Panel);
     game.world.Step();
 }
 
@@ -56,11 +59,18 @@ void ItemsFixture::DragFromSlot(int index, engine::Vector2 world, bool release) 
     engine::Input::InjectPointerDown(from);
     game.world.Step();
     const engine::Vector2 to = ScreenOf(world);
+    // The drag begins a few pixels away, as a finger's does: the grab offset stays small.
+    const engine::Vector2 start = from + glm::normalize(to - from) * 12.0f;
+    engine::Input::InjectPointerMove(start);
+    game.world.Step();
     constexpr int kSteps = 8;
     for (int i = 1; i <= kSteps; ++i) {
-        engine::Input::InjectPointerMove(from + (to - from) * (static_cast<float>(i) / kSteps));
+        engine::Input::InjectPointerMove(start + (to - start) * (static_cast<float>(i) / kSteps));
         game.world.Step();
     }
+    // The finger rests there a moment: contacts are found in the fixed steps (0.02 s), which
+    // not every frame has.
+    game.world.Step(3);
     if (release) Release(world);
 }
 
