@@ -187,10 +187,17 @@ ScriptStep Step(const json& entry) {
     }
     if (action == "drag") {
         if (!body.is_object()) Fail("\"drag\" must be an object");
-        OnlyKeys(body, {"from", "to", "seconds", "release"}, "\"drag\"");
+        OnlyKeys(body, {"from", "to", "seconds", "release", "offset"}, "\"drag\"");
         DragStep drag{Target(Required(body, "from", "\"drag\""), "\"from\""),
                       Target(Required(body, "to", "\"drag\""), "\"to\"")};
         if (body.contains("seconds")) drag.seconds = Seconds(body["seconds"], "\"seconds\"");
+        if (body.contains("offset")) {
+            const json& offset = body["offset"];
+            if (!offset.is_array() || offset.size() != 2 || !offset[0].is_number() || !offset[1].is_number() ||
+                !std::isfinite(offset[0].get<double>()) || !std::isfinite(offset[1].get<double>()))
+                Fail("\"offset\" must be two finite numbers of pixels");
+            drag.offset = {offset[0].get<float>(), offset[1].get<float>()};
+        }
         if (body.contains("release")) {
             if (!body["release"].is_boolean()) Fail("\"release\" must be true or false");
             drag.release = body["release"].get<bool>();

@@ -12,6 +12,8 @@
 //   {"drag": {"from": TARGET, "to": TARGET, "seconds": 0.3}}
 //   {"drag": {..., "release": false}}    presses and moves but keeps holding (a screenshot of the
 //                                        run's last frame then shows the drag under way)
+//   {"drag": {..., "offset": [0, -120]}}   the finger ends that many pixels from "to" (an item
+//                                        from the bar is drawn 120 pixels above the finger)
 //   {"release": true}                                                  lets go where the pointer is
 //   {"wait": SECONDS}                                                  game time
 //   {"back": true}                                                     the phone's back key
@@ -58,6 +60,8 @@ struct DragStep {
     ScriptTarget from;
     ScriptTarget to;
     float seconds = 0.3f;
+    // Pixels added to where the drag ends.
+    engine::Vector2 offset{0.0f};
     // False: the pointer stays down at `to` until a release step (or the end of the run).
     bool release = true;
 };

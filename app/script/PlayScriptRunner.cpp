@@ -153,6 +153,7 @@ bool PlayScriptRunner::Drag(const DragStep& step) {
     if (phase_ == 0 && StillHolding()) return false;
     if (phase_ == 0) {
         if (!Resolve(step.from, from_) || !Resolve(step.to, to_)) return false;
+        to_ += step.offset;
         dragFrames_ = std::max(1, static_cast<int>(std::lround(step.seconds * kScriptFrameRate)));
         engine::Input::InjectPointerDown(from_);
     } else if (phase_ <= dragFrames_) {
