@@ -40,6 +40,14 @@ engine::Vector2 ItemDraggable2D::BeforeDragStep(engine::Vector2 pointer) {
     return {pointer.x, pointer.y + kAboveFingerPixels};
 }
 
+void ItemDraggable2D::EndDrag() {
+    const bool wasDragging = dragEnabled;
+    flow::Draggable2D::EndDrag();
+    if (!wasDragging || !IsPickedItemObject()) return;
+    const auto& children = GetGameObject()->Children();
+    if (children.size() > 1) children[1]->SetActive(false);
+}
+
 void ItemDraggable2D::ReturnAfterCancel() {
     if (!IsPickedItemObject()) {
         TweenBack();

@@ -1,8 +1,8 @@
 // The drag component as the game uses it. On the item manager's picked-item object it adds:
 // a large item shrinks when its drag begins; the item is drawn 120 pixels above the finger; an
-// item of kind d_sdt shows the object's second child while dragged; and a drop no target takes
-// puts the item straight back into the bar (no tween). On any other object it is the plain
-// drag component.
+// item of kind d_sdt shows the object's second child while dragged (until it is let go); and a drop no target
+// takes puts the item straight back into the bar (no tween). On any other object it is the plain drag
+// component.
 #pragma once
 
 #include "flow/Draggable2D.h"
@@ -11,6 +11,11 @@ namespace game {
 
 class ItemDraggable2D : public flow::Draggable2D {
     TB_COMPONENT(ItemDraggable2D)
+  public:
+    // On the picked-item object the second child goes off after any drop, taken or not: left on,
+    // a torch's light would show with the next item dragged.
+    void EndDrag() override;
+
   protected:
     void BeforeDragStarted() override;
     engine::Vector2 BeforeDragStep(engine::Vector2 pointer) override;

@@ -21,7 +21,8 @@ using engine::Vector2;
 using engine::Vector3;
 using Marks = std::vector<std::string>;
 
-// Targets: two overlapping ones at (2, 2) taking kind wm_d1_gt (items 1 and 5), one at (-2, 2)
+// Targets: two overlapping ones at (2, 2) taking kind wm_d1_gt (items 1 and 5; the first also
+// takes the torch, d_sdt), one at (-2, 2)
 // taking only wm_d3_lyb (item 2). Each drop block uses the item and records a mark. The picked
 // item is drawn 1.2 units above the finger.
 constexpr const char* kLevel = R"({"objects": [
@@ -33,7 +34,7 @@ constexpr const char* kLevel = R"({"objects": [
    "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [1, 1]}]},
   {"name": "Lvl", "components": [{"type": "Flowchart", "blocks": [
     {"name": "OnA", "eventHandler": {"type": "PickItemDrag", "targetObject": {"ref": "a", "component": "BoxCollider2D"},
-                                     "itemTypes": ["wm_d5_xy", "wm_d1_gt"]},
+                                     "itemTypes": ["wm_d5_xy", "wm_d1_gt", "d_sdt"]},
      "commands": [{"type": "MarkCommand", "mark": "a"}]},
     {"name": "OnB", "eventHandler": {"type": "PickItemDrag", "targetObject": {"ref": "b", "component": "BoxCollider2D"},
                                      "itemTypes": ["wm_d1_gt"]},
@@ -134,6 +135,19 @@ TEST_F(ItemDrag, ATorchShowsTheSecondChildOnlyWhileDragged) {
     Bar().StoreItem(1);
     DragFromSlot(1, {0, 3}, false);
     EXPECT_FALSE(beam.ActiveSelf());
+}
+
+TEST_F(ItemDrag, ATorchTakenByATargetPutsItsLightOutToo) {
+    Bar().StoreItem(4);
+    Bar().StoreItem(1);
+    engine::GameObject& beam = *Picked().Children()[1];
+    DragFromSlot(0, Under({2, 2}), false);
+    ASSERT_TRUE(beam.ActiveSelf());
+    Release(Under({2, 2}));
+    EXPECT_EQ(Seen(), (Marks{"a"}));
+    EXPECT_FALSE(beam.ActiveSelf());
+    DragFromSlot(1, {0, 3}, false);
+    EXPECT_FALSE(beam.ActiveSelf()) << "no light on the next item";
 }
 
 TEST_F(ItemDrag, AnotherKindWithIsMultipleJumpsAndStaysPicked) {
