@@ -193,8 +193,9 @@ ScriptStep Step(const json& entry) {
         if (body.contains("seconds")) drag.seconds = Seconds(body["seconds"], "\"seconds\"");
         if (body.contains("offset")) {
             const json& offset = body["offset"];
-            if (!offset.is_array() || offset.size() != 2 || !offset[0].is_number() || !offset[1].is_number() ||
-                !std::isfinite(offset[0].get<double>()) || !std::isfinite(offset[1].get<double>()))
+            if (!offset.is_array() || offset.size() != 2 || !offset[0].is_number() ||
+                !offset[1].is_number() || !std::isfinite(offset[0].get<double>()) ||
+                !std::isfinite(offset[1].get<double>()))
                 Fail("\"offset\" must be two finite numbers of pixels");
             drag.offset = {offset[0].get<float>(), offset[1].get<float>()};
         }
