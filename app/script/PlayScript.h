@@ -15,7 +15,7 @@
 //   {"drag": {..., "offset": [0, -120]}}   the finger ends that many pixels from "to" (an item
 //                                        from the bar is drawn 120 pixels above the finger)
 //   {"release": true}                                                  lets go where the pointer is
-//   {"wait": SECONDS}                                                  game time
+//   {"wait": SECONDS}                                                  game time, at most 3600
 //   {"back": true}                                                     the phone's back key
 //   {"call": {"object": "UICanvas", "method": "UnlockAllLevel", "arg": "text"}}
 //   {"expect": {"panelOnTop": "JieSuan_Panel"}}
@@ -23,7 +23,7 @@
 //                                                    "position": [x, y] or [x, y, z] (world), "tolerance"
 //   {"expect": {"log": "part of a line"}}            optionally "level": "info" | "warning" | "error"
 //   {"expect": {"variable": "CurrScreen", "equals": 2}}          the data flowchart's,
-//   {"expect": {"flowchart": "Level1", "variable": "HasKey", "equals": true}}   or the named object's
+//   {"expect": {"flowchart": "Level1", "variable": "Ended", "equals": true}}    or the named object's
 //   {"expect": {"setting": "_Volume", "equals": 1.0}}            1 is an int, 1.0 a float
 //   {"expect": {"file": "Level.json", "path": "/0/Pass", "equals": true}}   a JSON pointer
 //

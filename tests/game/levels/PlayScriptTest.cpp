@@ -143,7 +143,25 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"OffsetOfNoPoint",
                    R"({"steps": [{"drag": {"from": [1, 1], "to": [2, 2], "offset": [1]}}]})",
                    2,
-                   {"\"offset\" must be two finite numbers"}}),
+                   {"\"offset\" must be two finite numbers"}},
+        ScriptCase{"WaitBeyondDouble", R"({"steps": [{"wait": 1e999}]})", 2, {"script.json", "not JSON"}},
+        ScriptCase{"WaitBeyondFloat", R"({"steps": [{"wait": 1e39}]})", 2, {"steps[0]", "finite number"}},
+        ScriptCase{"WaitOverAnHour", R"({"steps": [{"wait": 3600.5}]})", 2, {"steps[0]", "3600 seconds"}},
+        ScriptCase{
+            "TapPointBeyondFloat", R"({"steps": [{"tap": [1e39, 0]}]})", 2, {"steps[0]", "screen point"}},
+        ScriptCase{"SettingBeyond64Bits",
+                   R"({"settings": {"A": 18446744073709551615}, "steps": []})",
+                   2,
+                   {"setting \"A\" does not fit"}},
+        ScriptCase{"SettingBeyondFloat",
+                   R"({"settings": {"A": 1e39}, "steps": []})",
+                   2,
+                   {"setting \"A\" must be a finite number"}},
+        ScriptCase{
+            "PointerIndexBeyondAnyArray",
+            R"({"steps": [{"expect": {"file": "Level.json", "path": "/99999999999999999999999", "equals": 1}}]})",
+            1,
+            {"steps[0]", "nothing there"}}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
 TEST(PlayScriptDrag, MovesTheMenuVolumeSliderToItsEnd) {
