@@ -133,7 +133,7 @@ void InventoryManager::HidePickItemInfo() {
     isPickedItem = false;
     HidePickItemInfo2();
     if (ItemInventoryTab* bar = ItemInventoryTab::Instance())
-        if (UIItem* current = bar->CurrSlotUiItem.Get()) current->ShowItem();
+        if (UIItem* current = UIItem::Live(bar->CurrSlotUiItem)) current->ShowItem();
     if (engine::GameObject* picked = pickedItem.Get()) {
         picked->GetTransform()->SetPosition(OriPickItemPos);
         picked->GetTransform()->SetLocalScale(engine::Vector3(1.0f));
