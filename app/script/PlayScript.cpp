@@ -182,7 +182,8 @@ ScriptStep Step(const json& entry) {
         if (key != "note") actions.push_back(key);
     if (actions.size() != 1)
         Fail(
-            "a step needs exactly one of \"tap\", \"drag\", \"release\", \"wait\", \"back\", \"call\", "
+            "a step needs exactly one of \"tap\", \"drag\", \"hold\", \"release\", \"wait\", \"back\", "
+            "\"call\", "
             "\"expect\"");
     const std::string& action = actions.front();
     const json& body = entry[action];
@@ -220,6 +221,15 @@ ScriptStep Step(const json& entry) {
     if (action == "release") {
         if (body != json(true)) Fail("\"release\" must be true");
         return ReleaseStep{};
+    }
+    if (action == "hold") {
+        if (!body.is_object()) Fail("\"hold\" must be an object");
+        OnlyKeys(body, {"on", "seconds"}, "\"hold\"");
+        // A finger that stays where it went down: a drag that goes nowhere.
+        const ScriptTarget on = Target(Required(body, "on", "\"hold\""), "\"on\"");
+        const float seconds = Seconds(Required(body, "seconds", "\"hold\""), "\"seconds\"");
+        if (seconds > kLongestWait) Fail("\"hold\" must not be longer than 3600 seconds of game time");
+        return DragStep{on, on, seconds};
     }
     if (action == "call") {
         if (!body.is_object()) Fail("\"call\" must be an object");

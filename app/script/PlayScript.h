@@ -10,6 +10,7 @@
 // Steps (each may also carry a "note" for the reader):
 //   {"tap": "Name"} or {"tap": "Parent/Child"} or {"tap": [x, y]}     screen pixels, origin bottom left
 //   {"drag": {"from": TARGET, "to": TARGET, "seconds": 0.3}}
+//   {"hold": {"on": TARGET, "seconds": 1.2}}                         down, kept still, then up
 //   {"drag": {..., "release": false}}    presses and moves but keeps holding (a screenshot of the
 //                                        run's last frame then shows the drag under way)
 //   {"drag": {..., "offset": [0, -120]}}   the finger ends that many pixels from "to" (an item
