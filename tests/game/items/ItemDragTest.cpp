@@ -12,6 +12,7 @@
 #include "items/InventoryManager.h"
 #include "items/ItemInteractionByVyne.h"
 #include "items/ItemInventoryTab.h"
+#include "items/ItemShowPanel.h"
 #include "items/UIItem.h"
 
 namespace game_test {
@@ -294,6 +295,30 @@ TEST(DoubleTap, FiresOnTheSecondClickOnly) {
         event->OnPointerClick(click);
     }
     EXPECT_EQ(fired, 1);
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST(ItemCommandSummaries, NameTheKindAndWhereAMismatchJumps) {
+    GameTestWorld world;
+    engine::GameObject* holder = engine::GameObject::Create("Commands");
+    auto* use = holder->AddComponent<game::ItemInteractionByVyne>();
+    use->itemType = game::ItemType::wm_d10_px;
+    EXPECT_EQ(use->GetSummary(), "交互类型为：wm_d10_px");
+    use->IsMultiple = true;
+    use->SpecialIndex = 4;
+    EXPECT_EQ(use->GetSummary(), "交互类型为：wm_d10_px不满足则跳到: 4");
+    use->SpecialIndex = -1;
+    EXPECT_EQ(use->GetSummary(), "SpecialIndex is null ");
+    EXPECT_EQ(use->GetButtonColor(), (flow::Color32{255, 0, 255, 255}));
+    auto* show = holder->AddComponent<game::ItemShowPanel>();
+    show->itemType = game::ItemType::d_sdt;
+    EXPECT_EQ(show->GetSummary(), "交互类型为：d_sdt");
+    EXPECT_EQ(show->GetButtonColor(), (flow::Color32{235, 191, 217, 255}));
 }
 
 }  // namespace
