@@ -2,12 +2,16 @@
 add_library(trickbox_options INTERFACE)
 target_compile_options(trickbox_options INTERFACE -Wall -Wextra -Wpedantic)
 if(TRICKBOX_WERROR)
-  # g++ 12 reports false positives inside the standard library at -O2.
-  target_compile_options(trickbox_options INTERFACE
-    -Werror -Wno-error=restrict -Wno-error=stringop-overflow -Wno-error=dangling-pointer)
+  target_compile_options(trickbox_options INTERFACE -Werror)
 endif()
 if(TRICKBOX_SANITIZE)
   target_compile_options(trickbox_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(trickbox_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(TRICKBOX_FUZZ)
+  # Coverage for libFuzzer everywhere; the fuzzer's own main is linked into the harnesses only.
+  target_compile_options(trickbox_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(trickbox_options INTERFACE -fsanitize=address,undefined)
 endif()

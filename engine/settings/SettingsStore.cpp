@@ -174,8 +174,11 @@ bool SettingsStore::Save() {
         return false;
     }
     SettingsJson root = SettingsJson::object();
-    for (const auto& [key, value] : state.values)
-        std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+    // clang 14 cannot capture a structured binding, and the fuzz preset builds with it.
+    for (const auto& entry : state.values) {
+        const std::string& key = entry.first;
+        std::visit([&root, &key](const auto& v) { root[key] = v; }, entry.second);
+    }
     // Text that is not valid UTF-8 is written with replacement characters rather than dropped.
     const std::string text = root.dump(2, ' ', false, SettingsJson::error_handler_t::replace) + "\n";
     if (!Files::WriteText(*state.file, text)) {
