@@ -1,5 +1,5 @@
-// Checked reads of JSON values for the readers of data files. None of these throws, none walks
-// a value deeper than a few levels, and every number is checked against the type it becomes:
+// Checked reads of JSON values for the readers of data files. None of these throws, none recurses
+// into a value more than a few levels, and every number is checked against the type it becomes:
 // an integer must fit without cutting, a float must be finite in its type (1e39 is no float).
 // Header only, so that the tools outside the layers may use it too. Include only in source files
 // (it brings in nlohmann/json).
