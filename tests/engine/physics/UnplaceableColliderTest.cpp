@@ -42,9 +42,10 @@ TEST(UnplaceableCollider, TouchesNothingWhileItsPlacementOverflowsAndReturnsWhen
         world.Step(3);
         EXPECT_NE(engine::Physics2D::OverlapPoint({0, 0}), nullptr) << "the finite collider still works";
         EXPECT_EQ(engine::Physics2D::OverlapPoint({3e3f, 0}), nullptr);
-        if (std::string(c.name) == "position")
+        if (std::string(c.name) == "position") {
             EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error,
                                              "\"Far\": its world position, rotation or scale is not finite"));
+        }
 
         // Back to a finite placement: the collider takes part again.
         engine::GameObject* parent = engine::GameObject::Find("Parent");
