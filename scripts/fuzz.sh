@@ -57,9 +57,9 @@ done
 for i in "${!pids[@]}"; do
   name=${names[$i]}
   if wait "${pids[$i]}"; then result="no finding"; else result="FINDING"; status=1; fi
-  execs=$(grep -h "stat::number_of_executed_units" "$out/logs/$name.log" | awk '{print $2}')
+  execs=$(grep -h "stat::number_of_executed_units" "$out/logs/$name.log" | awk '{print $2}' || true)
   # Fork mode prints no final stats; its last progress line counts the runs.
-  [[ -z "$execs" ]] && execs=$(grep -oE '^#[0-9]+: cov' "$out/logs/$name.log" | tail -1 | tr -dc '0-9')
+  [[ -z "$execs" ]] && execs=$(grep -oE '^#[0-9]+: cov' "$out/logs/$name.log" | tail -1 | tr -dc '0-9' || true)
   echo "$name: $result, ${execs:-?} runs (log: $out/logs/$name.log)"
 done
 exit $status
