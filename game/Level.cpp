@@ -33,8 +33,9 @@ bool ReadKey(const nlohmann::json& entry, const char* key, T& out, std::size_t i
     else
         fits = it->is_string();
     if (!fits) {
-        error =
-            "entry " + std::to_string(index) + ": \"" + key + "\" has the wrong kind of value " + it->dump();
+        // The kind, never the value: dumping a deeply nested value would overflow the stack.
+        error = "entry " + std::to_string(index) + ": \"" + key + "\" has the wrong kind of value (" +
+                it->type_name() + ")";
         return false;
     }
     out = it->get<T>();

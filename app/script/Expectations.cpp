@@ -36,7 +36,7 @@ std::string Text(const json& value) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return std::string("\"").append(text).append("\"");
 }
 
 engine::GameObject* FindInTree(engine::GameObject& object, std::string_view name) {

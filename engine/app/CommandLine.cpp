@@ -46,7 +46,7 @@ bool IsFile(const std::filesystem::path& path) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return std::string("'").append(text).append("'");
 }
 
 }  // namespace

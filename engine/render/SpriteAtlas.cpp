@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/JsonRead.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,11 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::filesystem::path& 
     std::error_code error;
     if (!std::filesystem::is_regular_file(imageFile, error)) {
         Log::Error(where + ": picture " + imageName.string() + " not found");
+        return nullptr;
+    }
+    if (!Resources::IsInsideRoot(imageFile)) {
+        Log::Error(where + ": picture " + imageName.string() +
+                   " is a link that leads outside the asset root");
         return nullptr;
     }
     atlas->texture_ = Texture::LoadFile(imageFile, std::string(path));
