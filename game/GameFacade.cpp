@@ -29,6 +29,7 @@
 #include "hints/AchievementSystem.h"
 #include "hints/CardEvent.h"
 #include "hints/TipMgr.h"
+#include "items/InventoryManager.h"
 #include "items/ItemInventoryTab.h"
 #include "sdk/analytics/EXAnalysis.h"
 #include "sdk/analytics/IAnalysisAdapter.h"
@@ -450,9 +451,16 @@ void GameFacade::UpdateCardInfo(std::string id) {
 void GameFacade::ShowZzScence() {
     if (ZZ) ZZ->SetActive(true);
     if (UiZZ) UiZZ->SetActive(true);
+    // An item dragged while the masks come up goes back to rest instead of following the finger.
+    const InventoryManager* items = InventoryManager::Instance();
+    if (items && items->IsPickedItem())
+        if (const ItemInventoryTab* bar = ItemInventoryTab::Instance())
+            if (Slot* slot = bar->CurrSlot()) slot->IsEndDrag = true;
 }
 
 void GameFacade::HideZzScence() {
+    if (const ItemInventoryTab* bar = ItemInventoryTab::Instance())
+        if (Slot* slot = bar->CurrSlot()) slot->IsEndDrag = false;
     if (ZZ) ZZ->SetActive(false);
     if (UiZZ) UiZZ->SetActive(false);
 }
@@ -550,7 +558,10 @@ bool GameFacade::IsStillPlaying(const engine::Ref<engine::GameObject>& levelScen
 }
 
 engine::Routine GameFacade::JieSuanRoutine(std::string res) {
-    if (jieSuanRunning_) co_return;
+    if (jieSuanRunning_) {
+        engine::Log::Info("settlement \"" + res + "\" ignored: a settlement is already running");
+        co_return;
+    }
     // The result belongs to the level scene played now; a later one must not take it.
     const engine::Ref<engine::GameObject> levelScene = mLevelSystem ? mLevelSystem->CurrLevel_Go : nullptr;
     Level* const level = GetCurrLevel();
