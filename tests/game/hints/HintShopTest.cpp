@@ -22,6 +22,7 @@
 #include "hints/TiShi_Mall_Panel.h"
 #include "hints/TipEvent.h"
 #include "hints/TipMgr.h"
+#include "ui/LTLocalization.h"
 #include "ui/Top_Panel.h"
 #include "ui/UIManager.h"
 
@@ -115,7 +116,8 @@ TEST_F(HintShop, FirstStart_CopiesBothShippedCatalogues_AndBuildsOneViewPerAnswe
     EXPECT_EQ(fixture.world.Log().Contains(engine::LogLevel::Error, "Tip"), false);
 }
 
-TEST_F(HintShop, EveryShippedLevelHasATextHintAndAnAnswerPicture_WithTextsInEveryLanguage) {
+// The language tables are checked to translate every English key elsewhere.
+TEST_F(HintShop, EveryShippedLevelHasATextHintAndAnAnswerPicture_WithTheirTextsInTheTable) {
     fixture.Start();
     for (const game::Level& level : fixture.Facade().GetLevelSystem()->Levels) {
         SCOPED_TRACE(level.Name);
@@ -126,6 +128,22 @@ TEST_F(HintShop, EveryShippedLevelHasATextHintAndAnAnswerPicture_WithTextsInEver
         EXPECT_TRUE(has(Tips().TextTips()));
         EXPECT_TRUE(has(Tips().AnwserTips()));
     }
+    for (const game::Tip& tip : Tips().TextTips())
+        EXPECT_EQ(game::LTLocalization::GetText("t" + std::to_string(tip.Id)).find("[NoDefine]"),
+                  std::string::npos)
+            << tip.ToString();
+}
+
+TEST_F(HintShop, AHintWithoutText_ShowsItsMissingKey) {
+    Preset("TextTip.json", json::array({Tip(9, 1, "", true)}));
+    Preset("AnswerTip.json", json::array({Tip(9, 1, "tip_1")}));
+    fixture.Start();
+    Play(1);
+    OpenShop();
+    Tips().OnClickTipBtn(false);
+    EXPECT_EQ(Shop().TextTip_Text->text, "[NoDefine]t9");
+    const engine::Transform& view = *Tips().AnwserTipEventList().at(0)->GetTransform();
+    EXPECT_EQ(view.GetChild(0)->GetGameObject()->GetComponent<engine::Text>()->text, "[NoDefine]9");
 }
 
 TEST_F(HintShop, UnlockingALevelsTextHint_UnlocksEveryTextHintOfThatLevel_AndRewritesTheFile) {
