@@ -35,7 +35,11 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 class HintShop : public ::testing::Test {
   protected:
-    HintShop() { engine::SettingsStore::SetInt("_FirstEnterLevel", 1); }
+    HintShop() {
+        engine::SettingsStore::SetInt("_FirstEnterLevel", 1);
+        // The table is kept for a run; this test's run is English.
+        game::LTLocalization::Init();
+    }
 
     // Working copies as an earlier run would have left them.
     void Preset(const char* fileName, const json& tips) {

@@ -16,6 +16,7 @@
 #include "game/GameFacade.h"
 #include "game/Level.h"
 #include "hints/TipMgr.h"
+#include "ui/LTLocalization.h"
 #include "ui/UIManager.h"
 
 namespace screens_test {
@@ -38,6 +39,7 @@ class HintShopPictures : public ::testing::Test {
   protected:
     HintShopPictures() {
         engine::SettingsStore::SetInt("_FirstEnterLevel", 1);
+        game::LTLocalization::Init();
         engine::Graphics::CreateTarget(1080, 1920);
         engine::RenderSystem::SetEnabled(false);
         fixture.Start();
@@ -58,8 +60,8 @@ class HintShopPictures : public ::testing::Test {
         fixture.Step();
         engine::RenderSystem::SetEnabled(false);
         const char* folder = std::getenv("TRICKBOX_HINT_PICTURES");
-        if (folder && *folder)
-            EXPECT_TRUE(engine::Graphics::SavePng((std::filesystem::path(folder) / name).string()));
+        if (!folder || !*folder) return;
+        EXPECT_TRUE(engine::Graphics::SavePng((std::filesystem::path(folder) / name).string()));
     }
     game::TipMgr& Tips() const { return *game::TipMgr::Instance.Get(); }
     // The note the text hint is written on, and the first answer picture's place.
