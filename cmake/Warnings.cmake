@@ -2,9 +2,7 @@
 add_library(trickbox_options INTERFACE)
 target_compile_options(trickbox_options INTERFACE -Wall -Wextra -Wpedantic)
 if(TRICKBOX_WERROR)
-  # g++ 12 reports false positives inside the standard library at -O2.
-  target_compile_options(trickbox_options INTERFACE
-    -Werror -Wno-error=restrict -Wno-error=stringop-overflow -Wno-error=dangling-pointer)
+  target_compile_options(trickbox_options INTERFACE -Werror)
 endif()
 if(TRICKBOX_SANITIZE)
   target_compile_options(trickbox_options INTERFACE

@@ -26,7 +26,10 @@ std::string ToText(const std::string& value) {
 }
 
 std::string ToText(const engine::Vector3& value) {
-    return "(" + ToText(value.x) + ", " + ToText(value.y) + ", " + ToText(value.z) + ")";
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g, %g)", static_cast<double>(value.x),
+                  static_cast<double>(value.y), static_cast<double>(value.z));
+    return text;
 }
 
 std::string ToText(const engine::Ref<engine::GameObject>& value) {

@@ -2,15 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/io/Files.h"
-#include "engine/platform/Platform.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/GameFacade.h"
 #include "game/LevelEvent.h"
 #include "game/Level_Panel.h"
 #include "ui/EngineTool.h"
-#include "ui/IOUtility.h"
 
 namespace game {
 
@@ -58,52 +54,15 @@ void LevelSystem::CollectButtons() {
     LevelGOList.assign(found.begin(), found.end());
 }
 
-bool LevelSystem::UseShippedCatalogue(const std::string* shipped) {
-    if (!shipped) return false;
-    std::string error;
-    if (!ParseLevels(*shipped, Levels, error)) {
-        engine::Log::Error(std::string("level catalogue ") + kCatalogueResource + ": " + error);
-        return false;
-    }
-    return true;
-}
-
 void LevelSystem::LoadLevels() {
-    filePath = engine::Platform::PersistentDataPath() + kCatalogueFileName;
     // The entries are about to be replaced: nothing may keep pointing at the old ones.
     currLevel = nullptr;
     UnbindButtons();
-    canSave_ = true;
-    const std::optional<std::string> shipped = engine::Resources::LoadText(kCatalogueResource);
-    if (!shipped) engine::Log::Error(std::string("level catalogue ") + kCatalogueResource + " is missing");
-
-    if (IOUtility::isFileExists(filePath)) {
-        const std::optional<std::string> saved = engine::Files::ReadText(filePath);
-        std::string error = "cannot be read";
-        if (saved && ParseLevels(*saved, Levels, error)) return;
-        // Progress that cannot be read is kept for inspection, never overwritten.
-        engine::Log::Error(filePath + ": " + error +
-                           "; moving it aside and starting from the shipped catalogue");
-        if (!engine::Files::MoveAside(filePath)) {
-            engine::Log::Error(filePath +
-                               " could not be moved aside: progress will not be saved in this run");
-            canSave_ = false;
-            UseShippedCatalogue(shipped ? &*shipped : nullptr);
-            return;
-        }
-    }
-    if (!shipped) return;
-    // The first start copies the shipped text unchanged.
-    engine::Files::WriteText(filePath, *shipped, true);
-    UseShippedCatalogue(&*shipped);
+    catalogueFile_.Load(&ParseLevels, Levels);
 }
 
 bool LevelSystem::SaveLevels() {
-    if (!canSave_) {
-        engine::Log::Error(filePath + " is damaged and was kept: progress is not saved");
-        return false;
-    }
-    return engine::Files::WriteText(filePath, WriteLevels(Levels), true);
+    return catalogueFile_.Save(WriteLevels(Levels));
 }
 
 void LevelSystem::BindButton(LevelEvent& button, Level* level) {
@@ -118,7 +77,7 @@ void LevelSystem::BindButton(LevelEvent& button, Level* level) {
 
 void LevelSystem::InitLevelInfo() {
     if (LevelGOList.size() > Levels.size())
-        engine::Log::Error(filePath + ": " + std::to_string(Levels.size()) + " levels for " +
+        engine::Log::Error(FilePath() + ": " + std::to_string(Levels.size()) + " levels for " +
                            std::to_string(LevelGOList.size()) +
                            " level buttons; the extra buttons stay empty");
     for (std::size_t i = 0; i < LevelGOList.size(); ++i)

@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "game/IGameSystem.h"
 #include "game/Level.h"
+#include "game/ProgressCatalogue.h"
 
 namespace engine {
 class GameObject;
@@ -40,9 +41,10 @@ class LevelSystem : public IGameSystem {
     // The level select screen's button grid, resolved once from the facade's level panel.
     engine::GameObject* ChangLevel_Grid();
 
-    // Reads the catalogue: the persistent file, or on the first start the shipped one, copied
-    // there. A damaged file is moved aside ("Level.json.bad") and the shipped catalogue used.
-    // The buttons are left unbound until InitLevelInfo.
+    // Reads the catalogue: the shipped levels with the progress the persistent file holds for
+    // them by name, or on the first start the shipped catalogue, copied there. A damaged file is
+    // moved aside ("Level.json.bad") and the shipped catalogue used. The buttons are left
+    // unbound until InitLevelInfo.
     void LoadLevels();
     // Binds every button to its entry and shows its lock and pass state.
     void InitLevelInfo();
@@ -62,7 +64,7 @@ class LevelSystem : public IGameSystem {
     // Destroys the current level scene if it is still alive.
     void RemoveCurrLevelGo();
 
-    const std::string& FilePath() const { return filePath; }
+    const std::string& FilePath() const { return catalogueFile_.FilePath(); }
     // Writes the whole catalogue; false (logged) when it could not be written.
     bool SaveLevels();
 
@@ -74,14 +76,14 @@ class LevelSystem : public IGameSystem {
     void CollectButtons();
     void UnbindButtons();
     void BindButton(LevelEvent& button, Level* level);
-    bool UseShippedCatalogue(const std::string* shipped);
 
-    std::string filePath;
+    ProgressCatalogue catalogueFile_{{.resource = kCatalogueResource,
+                                      .fileName = kCatalogueFileName,
+                                      .identityKey = "Name",
+                                      .progressKeys = {"UnLock", "Pass", "UsedUnLockNewLv"}}};
     std::string levelPath;
     engine::Ref<engine::GameObject> changLevel_Grid;
     Level* currLevel = nullptr;
-    // Off when a damaged file could not be moved aside: it is never overwritten then.
-    bool canSave_ = true;
 };
 
 }  // namespace game

@@ -43,14 +43,12 @@ void AchievementSystem::CollectViews() {
 
 void AchievementSystem::LoadCards() {
     UnbindViews();
-    copy_.Load(kCatalogueResource, kCatalogueFileName, [this](const std::string& text, std::string& error) {
-        return ParseCards(text, cards_, error);
-    });
+    copy_.Load(&ParseCards, cards_);
 }
 
 void AchievementSystem::DataBindCards() {
     if (cardEvents_.size() != cards_.size())
-        engine::Log::Error(copy_.Path() + ": " + std::to_string(cards_.size()) + " cards for " +
+        engine::Log::Error(copy_.FilePath() + ": " + std::to_string(cards_.size()) + " cards for " +
                            std::to_string(cardEvents_.size()) + " card views; the extra ones stay empty");
     for (std::size_t i = 0; i < cardEvents_.size() && i < cards_.size(); ++i) {
         CardEvent* view = cardEvents_[i].Get();

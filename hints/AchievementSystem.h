@@ -11,8 +11,8 @@
 
 #include "engine/core/Object.h"
 #include "game/IGameSystem.h"
+#include "game/ProgressCatalogue.h"
 #include "hints/Card.h"
-#include "hints/WorkingCopy.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ class AchievementSystem : public IGameSystem {
 
     const std::vector<Card>& Cards() const { return cards_; }
     const std::vector<engine::Ref<CardEvent>>& CardEvents() const { return cardEvents_; }
-    std::string card_FilePath() const { return copy_.Path(); }
+    const std::string& card_FilePath() const { return copy_.FilePath(); }
 
   private:
     void CollectViews();
@@ -45,7 +45,10 @@ class AchievementSystem : public IGameSystem {
 
     std::vector<Card> cards_;
     std::vector<engine::Ref<CardEvent>> cardEvents_;
-    WorkingCopy copy_;
+    ProgressCatalogue copy_{{.resource = kCatalogueResource,
+                             .fileName = kCatalogueFileName,
+                             .identityKey = "Id",
+                             .progressKeys = {"UnLock"}}};
 };
 
 }  // namespace game

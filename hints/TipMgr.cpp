@@ -56,12 +56,8 @@ int TipMgr::CurrentLevelId() const {
 }
 
 void TipMgr::LoadTips() {
-    answerCopy_.Load(
-        kAnswerTipResource, kAnswerTipFileName,
-        [this](const std::string& text, std::string& error) { return ParseTips(text, anwserTips_, error); });
-    textCopy_.Load(kTextTipResource, kTextTipFileName, [this](const std::string& text, std::string& error) {
-        return ParseTips(text, textTips_, error);
-    });
+    answerCopy_.Load(&ParseTips, anwserTips_);
+    textCopy_.Load(&ParseTips, textTips_);
 }
 
 void TipMgr::DataBindTips() {

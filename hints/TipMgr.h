@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/ProgressCatalogue.h"
 #include "hints/Tip.h"
-#include "hints/WorkingCopy.h"
 
 namespace game {
 
@@ -42,8 +42,8 @@ class TipMgr : public engine::Component {
     // One answer view: an image, a text as first child, and a TipEvent.
     engine::Ref<engine::GameObject> AnwserTip_ImgPrefab;
 
-    std::string anTip_FilePath() const { return answerCopy_.Path(); }
-    std::string textTip_FilePath() const { return textCopy_.Path(); }
+    const std::string& anTip_FilePath() const { return answerCopy_.FilePath(); }
+    const std::string& textTip_FilePath() const { return textCopy_.FilePath(); }
     engine::Ref<TiShi_Mall_Panel> tiShi_Mall_Panel;
     // The hint shop is used from the settlement screen: set when a settlement starts, cleared
     // by the next level load.
@@ -78,8 +78,14 @@ class TipMgr : public engine::Component {
     std::vector<Tip> anwserTips_;
     std::vector<engine::Ref<TipEvent>> anwserTipEventList_;
     std::vector<Tip> textTips_;
-    WorkingCopy answerCopy_;
-    WorkingCopy textCopy_;
+    ProgressCatalogue answerCopy_{{.resource = kAnswerTipResource,
+                                   .fileName = kAnswerTipFileName,
+                                   .identityKey = "Id",
+                                   .progressKeys = {"UnLock"}}};
+    ProgressCatalogue textCopy_{{.resource = kTextTipResource,
+                                 .fileName = kTextTipFileName,
+                                 .identityKey = "Id",
+                                 .progressKeys = {"UnLock"}}};
     // No level's pages were counted yet in this run.
     bool pagesCounted_ = false;
 };

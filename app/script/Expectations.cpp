@@ -30,7 +30,7 @@ Failure Mismatch(const std::string& expected, const std::string& found) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return std::string("\"").append(text).append("\"");
 }
 
 engine::GameObject* FindInTree(engine::GameObject& object, std::string_view name) {

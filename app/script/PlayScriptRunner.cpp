@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -24,8 +25,9 @@ constexpr float kScriptFrameRate = 60.0f;
 constexpr float kTimeSlack = 1e-4f;
 
 std::string PointText(engine::Vector2 p) {
-    return "(" + std::to_string(static_cast<int>(std::lround(p.x))) + ", " +
-           std::to_string(static_cast<int>(std::lround(p.y))) + ")";
+    char text[48];
+    std::snprintf(text, sizeof text, "(%ld, %ld)", std::lround(p.x), std::lround(p.y));
+    return text;
 }
 
 }  // namespace
@@ -121,8 +123,9 @@ bool PlayScriptRunner::Resolve(const ScriptTarget& target, engine::Vector2& poin
     const float width = static_cast<float>(engine::Platform::ScreenWidth());
     const float height = static_cast<float>(engine::Platform::ScreenHeight());
     if (point.x < 0.0f || point.y < 0.0f || point.x > width || point.y > height) {
-        Fail(what + " is off the screen at " + PointText(point) + " (the screen is " +
-             std::to_string(static_cast<int>(width)) + "x" + std::to_string(static_cast<int>(height)) + ")");
+        char screen[32];
+        std::snprintf(screen, sizeof screen, "%dx%d", static_cast<int>(width), static_cast<int>(height));
+        Fail(what + " is off the screen at " + PointText(point) + " (the screen is " + screen + ")");
         return false;
     }
     return true;

@@ -16,7 +16,10 @@ constexpr int kObjects = 500;
 
 std::vector<engine::GameObject*> MakeObjects() {
     std::vector<engine::GameObject*> objects;
-    for (int i = 0; i < kObjects; ++i) objects.push_back(engine::GameObject::Create("T" + std::to_string(i)));
+    for (int i = 0; i < kObjects; ++i) {
+        const std::string number = std::to_string(i);
+        objects.push_back(engine::GameObject::Create("T" + number));
+    }
     return objects;
 }
 

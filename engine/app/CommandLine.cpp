@@ -35,7 +35,7 @@ bool IsLanguageName(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return std::string("'").append(text).append("'");
 }
 
 }  // namespace

@@ -48,7 +48,10 @@ Component* LoadContext::ResolveComponent(const nlohmann::json& value, const Type
         typeName = it->get<std::string>();
     }
     Component* component = object->GetComponent(typeName);
-    if (!component) Error("\"" + value["ref"].get<std::string>() + "\" has no " + typeName);
+    if (!component) {
+        const std::string ref = value["ref"].get<std::string>();
+        Error("\"" + ref + "\" has no " + typeName);
+    }
     return component;
 }
 

@@ -25,8 +25,9 @@ Bytes FromText(const std::string& text) {
 }
 
 Bytes Counting(std::size_t count) {
-    Bytes bytes(count);
-    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>(i);
+    Bytes bytes;
+    bytes.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) bytes.push_back(static_cast<unsigned char>(i));
     return bytes;
 }
 

@@ -44,21 +44,91 @@ TEST_F(LevelCatalogue, FirstStartCopiesTheShippedTextUnchangedAfterTheMark) {
     EXPECT_EQ(levels.Levels[0].KeySprites, "k1");
 }
 
-TEST_F(LevelCatalogue, LaterStartsReadTheFileNotTheShippedCatalogue) {
-    game_test::WriteRaw(File(),
-                        std::string(kBom) + R"([{"UnLock": true, "Name": "Saved", "Id": 1, "Pass": true}])");
+// The progress flags of one level: UnLock, Pass, UsedUnLockNewLv.
+struct Progress {
+    bool unlocked = false;
+    bool passed = false;
+    bool usedUp = false;
+    bool operator==(const Progress&) const = default;
+};
+
+void PrintTo(const Progress& p, std::ostream* out) {
+    *out << "{UnLock " << p.unlocked << ", Pass " << p.passed << ", UsedUnLockNewLv " << p.usedUp << "}";
+}
+
+struct SavedCase {
+    const char* name;
+    const char* saved;
+    // Of the four shipped levels Alpha, Beta, Gamma and Delta, in that order.
+    std::vector<Progress> expected;
+};
+
+class LaterStart : public LevelCatalogue, public ::testing::WithParamInterface<SavedCase> {};
+
+TEST_P(LaterStart, ShowsTheShippedLevelsWithTheSavedProgressByName) {
+    const std::string saved = std::string(kBom) + GetParam().saved;
+    game_test::WriteRaw(File(), saved);
     levels.LoadLevels();
-    ASSERT_EQ(levels.Levels.size(), 1u);
-    EXPECT_EQ(levels.Levels[0].Name, "Saved");
-    EXPECT_TRUE(levels.Levels[0].Pass);
-    // Keys the file leaves out keep their defaults.
-    EXPECT_EQ(levels.Levels[0].SizeType, 0);
-    EXPECT_EQ(game_test::ReadRaw(File()).find("Alpha"), std::string::npos);
+
+    ASSERT_EQ(levels.Levels.size(), 4u);
+    const std::vector<std::string> names = {"Alpha", "Beta", "Gamma", "Delta"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const Level& level = levels.Levels[i];
+        EXPECT_EQ(level.Name, names[i]);
+        EXPECT_EQ(level.Id, static_cast<int>(i) + 1);
+        EXPECT_EQ((Progress{level.UnLock, level.Pass, level.UsedUnLockNewLv}), GetParam().expected[i]);
+    }
+    // Everything but the progress is the shipped catalogue's.
+    EXPECT_EQ(levels.Levels[1].SizeType, 1);
+    EXPECT_TRUE(levels.Levels[1].NeedTime);
+    EXPECT_EQ(levels.Levels[0].KeySprites, "k1");
+    // Reading changes nothing on disk; the next save writes the shipped list.
+    EXPECT_EQ(game_test::ReadRaw(File()), saved);
+    ASSERT_TRUE(levels.SaveLevels());
+    EXPECT_EQ(Saved().size(), 4u);
+    EXPECT_EQ(Saved()[3]["Name"], "Delta");
+}
+
+constexpr Progress kOpen{true, false, false};
+constexpr Progress kLocked{};
+constexpr Progress kWon{true, true, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LaterStart,
+    ::testing::Values(
+        SavedCase{"FromBeforeAnUpdateThatAddedLevels",
+                  R"([{"Id": 1, "Name": "Alpha", "UsedUnLockNewLv": true, "Pass": true, "UnLock": true},
+                      {"Id": 2, "Name": "Beta", "UsedUnLockNewLv": false, "Pass": false, "UnLock": true}])",
+                  {kWon, kOpen, kOpen, kLocked}},
+        SavedCase{"InAnotherOrderWithOtherIds",
+                  R"([{"Id": 9, "Name": "Gamma", "UsedUnLockNewLv": true, "Pass": true, "UnLock": true},
+                      {"Id": 1, "Name": "Delta", "UnLock": true}])",
+                  {kOpen, kLocked, kWon, kOpen}},
+        SavedCase{"WithLevelsNoLongerShipped",
+                  R"([{"Name": "Retired", "Pass": true, "UnLock": true}, {"Name": "Beta", "Pass": true}])",
+                  {kOpen, {false, true, false}, kOpen, kLocked}},
+        SavedCase{"WithProgressTheUpdateAlreadyGives",
+                  R"([{"Name": "Alpha", "UnLock": false}, {"Name": "Gamma", "UnLock": false}])",
+                  {kOpen, kLocked, kOpen, kLocked}},
+        SavedCase{"WithANameTwiceTheFirstCounts",
+                  R"([{"Name": "Delta", "UnLock": true}, {"Name": "Delta", "Pass": true}])",
+                  {kOpen, kLocked, kOpen, kOpen}},
+        SavedCase{"WithoutNames",
+                  R"([{"Id": 2, "UnLock": true}, {"Id": 4, "UnLock": true}])",
+                  {kOpen, kLocked, kOpen, kLocked}},
+        SavedCase{"WithNamesOfAnotherCase",
+                  R"([{"Name": "beta", "UnLock": true}])",
+                  {kOpen, kLocked, kOpen, kLocked}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string Nested(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
 }
 
 struct DamagedCase {
-    const char* name;
-    const char* content;
+    std::string name;
+    std::string content;
 };
 
 class DamagedCatalogue : public LevelCatalogue, public ::testing::WithParamInterface<DamagedCase> {};
@@ -74,15 +144,18 @@ TEST_P(DamagedCatalogue, IsMovedAsideLoggedAndReplacedByTheShippedCatalogue) {
     EXPECT_EQ(game_test::ReadRaw(File()), std::string(kBom) + Shipped());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DamagedCatalogue,
-                         ::testing::Values(DamagedCase{"Truncated", "\xEF\xBB\xBF[{\"Id\": 1, \"Na"},
-                                           DamagedCase{"NotAList", R"({"Id": 1})"},
-                                           DamagedCase{"WrongKind", R"([{"Id": 1, "UnLock": "yes"}])"},
-                                           DamagedCase{"IdBeyond32Bits", R"([{"Id": 4294967297}])"},
-                                           DamagedCase{"NegativeBeyond32Bits",
-                                                       R"([{"SizeType": -2147483649}])"},
-                                           DamagedCase{"Empty", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedCatalogue,
+    ::testing::Values(DamagedCase{"Truncated", "\xEF\xBB\xBF[{\"Id\": 1, \"Na"},
+                      DamagedCase{"NotAList", R"({"Id": 1})"},
+                      DamagedCase{"WrongKind", R"([{"Id": 1, "UnLock": "yes"}])"},
+                      DamagedCase{"IdBeyond32Bits", R"([{"Id": 4294967297}])"},
+                      DamagedCase{"NegativeBeyond32Bits", R"([{"SizeType": -2147483649}])"},
+                      DamagedCase{"Empty", ""}, DamagedCase{"NoEntry", "\xEF\xBB\xBF[]"},
+                      DamagedCase{"NameOfTheWrongKind", R"([{"Name": 1}])"},
+                      DamagedCase{"NestedWithoutEnd", Nested(200000)},
+                      DamagedCase{"ValueNestedWithoutEnd", "[{\"Pass\": " + Nested(200000) + "}]"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelCatalogue, ASecondDamagedFileDoesNotReplaceTheFirstKeptCopy) {
     game_test::WriteRaw(File(), "first damage");
@@ -146,11 +219,24 @@ TEST_F(LevelCatalogue, FindsLevelsByPositionAndExactName) {
     EXPECT_EQ(levels.CurrLevel(), &levels.Levels[0]);
 }
 
-TEST_F(LevelCatalogue, WithoutACatalogueThereIsNoCurrentLevel) {
-    game_test::WriteRaw(File(), "[]");
+TEST_F(LevelCatalogue, ADeeplyNestedValueIsNamedByItsKindNotWrittenOut) {
+    game_test::WriteRaw(File(), "[{\"Pass\": " + Nested(200000) + "}]");
     levels.LoadLevels();
+    EXPECT_TRUE(
+        world.Log().Contains(engine::LogLevel::Error, "\"Pass\" has the wrong kind of value (array)"));
+    for (const auto& line : world.Log().Lines()) EXPECT_LT(line.message.size(), 500u);
+}
+
+TEST(LevelCatalogueMissing, LeavesNoCurrentLevel) {
+    testing_support::TempDir emptyRoot;
+    game_test::GameTestWorld world(emptyRoot.Path());
+    LevelSystem levels;
+    levels.LoadLevels();
+    EXPECT_TRUE(levels.Levels.empty());
     EXPECT_EQ(levels.CurrLevel(), nullptr);
     EXPECT_EQ(levels.FindCurrLevelInfo(), nullptr);
+    EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error, "Jsons/Level is missing"));
+    EXPECT_FALSE(std::filesystem::exists(world.DataDir() / "Level.json"));
 }
 
 TEST_F(LevelCatalogue, LevelSceneIsPlacedAtTheOriginAndNamedLikeItsEntry) {

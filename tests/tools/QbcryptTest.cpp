@@ -41,7 +41,10 @@ class QbcryptTest : public ::testing::Test {
 
     Result Run(const std::vector<std::string>& args) {
         std::string command = Quote((testing_support::BinDir() / "qbcrypt").string());
-        for (const std::string& arg : args) command += " " + Quote(arg);
+        for (const std::string& arg : args) {
+            command += ' ';
+            command += Quote(arg);
+        }
         const std::filesystem::path errors = dir_ / "stderr.txt";
         command += " >/dev/null 2>" + Quote(errors.string());
         const int status = std::system(command.c_str());

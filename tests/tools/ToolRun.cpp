@@ -23,7 +23,10 @@ std::string Quote(const std::string& arg) {
 ToolResult RunTool(const std::string& tool, const std::vector<std::string>& args,
                    const std::filesystem::path& scratch) {
     std::string command = Quote((testing_support::BinDir() / tool).string());
-    for (const std::string& arg : args) command += " " + Quote(arg);
+    for (const std::string& arg : args) {
+        command += ' ';
+        command += Quote(arg);
+    }
     const std::filesystem::path out = scratch / (tool + ".stdout");
     const std::filesystem::path err = scratch / (tool + ".stderr");
     command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());

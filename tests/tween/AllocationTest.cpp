@@ -32,7 +32,8 @@ class Allocations : public TweenTest {};
 TEST_F(Allocations, SteppingRunningTweensAllocatesNothing) {
     std::vector<engine::GameObject*> objects;
     for (int i = 0; i < 200; ++i) {
-        engine::GameObject* go = Make("T" + std::to_string(i));
+        const std::string number = std::to_string(i);
+        engine::GameObject* go = Make("T" + number);
         objects.push_back(go);
         tween::MoveTo(
             go, {.position = {5, 5, 0},

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/GameFacade.h"
+#include "game/hints/CatalogueAssets.h"
 #include "game/screens/ScreensFixture.h"
 #include "hints/AchievementSystem.h"
 #include "hints/Achievement_Panel.h"
@@ -56,7 +57,8 @@ class Achievements : public ::testing::Test {
         fixture.Tap("Archieve_Btn");
     }
 
-    screens_test::ScreensFixture fixture;
+    hints_test::ShippedCatalogues shipped_;
+    screens_test::ScreensFixture fixture{hints_test::ShippedCatalogues::Root(), "English"};
 };
 
 TEST_F(Achievements, FirstStart_CopiesTheCatalogue_AndPairsOneViewWithEachCardInOrder) {
@@ -94,8 +96,9 @@ TEST_F(Achievements, AnUnlockIsSavedAtOnce_AndTheNextRunShowsTheCardFromTheStart
 }
 
 TEST_F(Achievements, TwoCardsWithOneId_AreUnlockedOneCallAtATime) {
-    Preset(json::array(
-        {{{"Id", 1}, {"UnLock", false}}, {{"Id", 2}, {"UnLock", false}}, {{"Id", 2}, {"UnLock", false}}}));
+    hints_test::ShippedCatalogues::Replace("Card", json::array({{{"Id", 1}, {"UnLock", false}},
+                                                                {{"Id", 2}, {"UnLock", false}},
+                                                                {{"Id", 2}, {"UnLock", false}}}));
     fixture.Start();
     System().UpdateCardInfo(2);
     EXPECT_TRUE(ShowsLock(*Views()[0]));
@@ -117,6 +120,18 @@ TEST_F(Achievements, UnknownOrAlreadyUnlockedId_ChangesNothing_ButStillRewritesT
     System().UpdateCardInfo(1);
     EXPECT_EQ(Saved(), before);
     EXPECT_TRUE(ShowsCard(*Views()[0]));
+}
+
+TEST_F(Achievements, AGameUpdateWithMoreCards_ReachesAnExistingCopy_WhichKeepsItsUnlocks) {
+    Preset(
+        json::array({{{"Id", 1}, {"Name", "Night Light"}, {"SpritePath", "cj_card_1"}, {"UnLock", true}}}));
+    fixture.Start();
+    ASSERT_EQ(System().Cards().size(), 3u);
+    EXPECT_TRUE(ShowsCard(*Views()[0]));
+    EXPECT_TRUE(ShowsLock(*Views()[1]));
+    System().UpdateCardInfo(2);
+    EXPECT_EQ(Saved().size(), 3u);
+    EXPECT_EQ(Saved()[0]["UnLock"], true);
 }
 
 TEST_F(Achievements, DamagedCardFile_IsMovedAside_AndTheShippedCardsShown) {

@@ -1,20 +1,16 @@
-// The hint and card catalogue texts and their working copies: the records read by key, what a
-// damaged text does, and the copy that the first start makes and every later start reads.
+// The hint and card catalogue texts: the records read by key, written in field order, and what a
+// damaged text does.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "game/GameTestWorld.h"
 #include "hints/Card.h"
 #include "hints/Tip.h"
-#include "hints/WorkingCopy.h"
 
 namespace {
 
 using game::Card;
 using game::Tip;
-
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 TEST(HintCatalogue, ReadsEveryKeyByName_MissingKeysKeepDefaults) {
     std::vector<Tip> tips;
@@ -75,56 +71,5 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedText{"DeepValue", "[{\"Id\": [[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]}]",
                                   "entry 0: \"Id\""}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The shipped catalogue fixture is read through a working copy like the game's.
-class CatalogueCopy : public ::testing::Test {
-  protected:
-    bool Load() {
-        return copy.Load("Jsons/Level", "/Copy.json", [this](const std::string& text, std::string& error) {
-            ++parses;
-            return nlohmann::json::accept(text) ? (seen = text, true) : (error = "not valid JSON", false);
-        });
-    }
-    std::filesystem::path File() const { return world.DataDir() / "Copy.json"; }
-
-    game_test::GameTestWorld world;
-    game::WorkingCopy copy;
-    std::string seen;
-    int parses = 0;
-};
-
-TEST_F(CatalogueCopy, FirstStartCopiesTheShippedTextByteForByteAfterTheMark) {
-    ASSERT_TRUE(Load());
-    EXPECT_EQ(copy.Path(), File().string());
-    EXPECT_EQ(game_test::ReadRaw(File()), std::string(kBom) + seen);
-    EXPECT_NE(seen.find("Alpha"), std::string::npos);
-}
-
-TEST_F(CatalogueCopy, LaterStartsReadTheCopy_AndSavesReplaceIt) {
-    game_test::WriteRaw(File(), std::string(kBom) + "[1, 2]");
-    ASSERT_TRUE(Load());
-    EXPECT_EQ(seen, "[1, 2]");
-    EXPECT_EQ(parses, 1);
-    ASSERT_TRUE(copy.Save("[3]"));
-    EXPECT_EQ(game_test::ReadRaw(File()), std::string(kBom) + "[3]");
-}
-
-TEST_F(CatalogueCopy, DamagedCopyIsMovedAsideLogged_AndTheShippedTextUsedAndSaved) {
-    game_test::WriteRaw(File(), "[{\"Id\": 1, ");
-    ASSERT_TRUE(Load());
-    EXPECT_EQ(game_test::ReadRaw(world.DataDir() / "Copy.json.bad"), "[{\"Id\": 1, ");
-    EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error, "Copy.json: not valid JSON"));
-    EXPECT_NE(seen.find("Alpha"), std::string::npos);
-    EXPECT_EQ(game_test::ReadRaw(File()), std::string(kBom) + seen);
-}
-
-TEST_F(CatalogueCopy, MissingShippedCatalogueLoadsNothing_AndWritesNoCopy) {
-    EXPECT_FALSE(copy.Load("Jsons/NoSuchCatalogue", "/Copy.json", [](const std::string&, std::string&) {
-        ADD_FAILURE() << "nothing to parse";
-        return true;
-    }));
-    EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error, "Jsons/NoSuchCatalogue is missing"));
-    EXPECT_FALSE(std::filesystem::exists(File()));
-}
 
 }  // namespace

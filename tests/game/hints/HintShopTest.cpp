@@ -18,6 +18,7 @@
 #include "game/GameFacade.h"
 #include "game/JieSuan_Panel.h"
 #include "game/LevelSystem.h"
+#include "game/hints/CatalogueAssets.h"
 #include "game/screens/ScreensFixture.h"
 #include "hints/TiShi_Mall_Panel.h"
 #include "hints/TipEvent.h"
@@ -41,7 +42,11 @@ class HintShop : public ::testing::Test {
         game::LTLocalization::Init();
     }
 
-    // Working copies as an earlier run would have left them.
+    // The hint catalogues the game ships.
+    static void Ship(const char* name, const json& tips) {
+        hints_test::ShippedCatalogues::Replace(name, tips);
+    }
+    // A working copy as an earlier run would have left it.
     void Preset(const char* fileName, const json& tips) {
         game_test::WriteRaw(fixture.world.DataDir() / fileName, std::string(kBom) + tips.dump());
     }
@@ -90,7 +95,8 @@ class HintShop : public ::testing::Test {
         return levels;
     }
 
-    screens_test::ScreensFixture fixture;
+    hints_test::ShippedCatalogues shipped_;
+    screens_test::ScreensFixture fixture{hints_test::ShippedCatalogues::Root(), "English"};
 };
 
 TEST_F(HintShop, FirstStart_CopiesBothShippedCatalogues_AndBuildsOneViewPerAnswerPicture) {
@@ -139,8 +145,8 @@ TEST_F(HintShop, EveryShippedLevelHasATextHintAndAnAnswerPicture_WithTheirTextsI
 }
 
 TEST_F(HintShop, AHintWithoutText_ShowsItsMissingKey) {
-    Preset("TextTip.json", json::array({Tip(9, 1, "", true)}));
-    Preset("AnswerTip.json", json::array({Tip(9, 1, "tip_1")}));
+    Ship("TextTip", json::array({Tip(9, 1, "", true)}));
+    Ship("AnswerTip", json::array({Tip(9, 1, "tip_1")}));
     fixture.Start();
     Play(1);
     OpenShop();
@@ -151,7 +157,7 @@ TEST_F(HintShop, AHintWithoutText_ShowsItsMissingKey) {
 }
 
 TEST_F(HintShop, UnlockingALevelsTextHint_UnlocksEveryTextHintOfThatLevel_AndRewritesTheFile) {
-    Preset("TextTip.json", {Tip(1, 1), Tip(2, 3), Tip(3, 2), Tip(4, 3)});
+    Ship("TextTip", {Tip(1, 1), Tip(2, 3), Tip(3, 2), Tip(4, 3)});
     fixture.Start();
     Tips().UpdateTextTipInfo(3);
     const json saved = Saved("TextTip.json");
@@ -184,6 +190,16 @@ TEST_F(HintShop, AnUnlockSurvivesARestart) {
     TipMgr& tips = *TipMgr::Instance.Get();
     for (const game::Tip& tip : tips.TextTips()) EXPECT_EQ(tip.UnLock, tip.Level == 1) << tip.ToString();
     for (const game::Tip& tip : tips.AnwserTips()) EXPECT_EQ(tip.UnLock, tip.Level == 3) << tip.ToString();
+}
+
+TEST_F(HintShop, AGameUpdateWithMoreHints_ReachesAnExistingCopy_WhichKeepsItsUnlocks) {
+    Preset("AnswerTip.json", json::array({Tip(2, 2, "tip_2", true)}));
+    fixture.Start();
+    const json shipped =
+        json::parse(game_test::ReadRaw(testing_support::AssetsDir() / "Jsons/AnswerTip.json"));
+    ASSERT_EQ(Tips().AnwserTips().size(), shipped.size());
+    EXPECT_EQ(Tips().AnwserTipEventList().size(), shipped.size());
+    for (const game::Tip& tip : Tips().AnwserTips()) EXPECT_EQ(tip.UnLock, tip.Id == 2) << tip.ToString();
 }
 
 TEST_F(HintShop, DamagedWorkingCopy_IsMovedAside_AndTheShippedHintsShown) {
@@ -223,7 +239,7 @@ TEST_F(HintShop, UnlockedTextHintWithALockedAnswer_ShowsTheTextAndTheGetAnswerBu
 }
 
 TEST_F(HintShop, UnlockedTextHintWithoutAnswers_ShowsTheText_ButtonsKeepTheirState) {
-    Preset("AnswerTip.json", json::array({Tip(1, 1, "tip_1")}));
+    Ship("AnswerTip", json::array({Tip(1, 1, "tip_1")}));
     fixture.Start();
     Play(2);
     OpenShop();
@@ -237,7 +253,7 @@ TEST_F(HintShop, UnlockedTextHintWithoutAnswers_ShowsTheText_ButtonsKeepTheirSta
 }
 
 TEST_F(HintShop, LevelWithoutTextHint_ShowsNothing) {
-    Preset("TextTip.json", json::array({Tip(1, 1)}));
+    Ship("TextTip", json::array({Tip(1, 1)}));
     fixture.Start();
     Play(3);
     OpenShop();
@@ -273,8 +289,8 @@ TEST_F(HintShop, CheckAnswerButton_IsWiredToTheHintManager) {
 }
 
 TEST_F(HintShop, ThreeAnswerPages_PageRightAndLeftWithinTheirBounds) {
-    Preset("AnswerTip.json", {Tip(1, 1, "tip_1"), Tip(2, 3, "tip_3a", true), Tip(3, 3, "tip_3b", true),
-                              Tip(4, 3, "tip_2", true)});
+    Ship("AnswerTip", {Tip(1, 1, "tip_1"), Tip(2, 3, "tip_3a", true), Tip(3, 3, "tip_3b", true),
+                       Tip(4, 3, "tip_2", true)});
     fixture.Start();
     Play(3);
     game::TiShi_Mall_Panel& shop = Shop();

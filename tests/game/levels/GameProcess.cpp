@@ -17,10 +17,13 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 GameResult GameProcess::Run(const std::vector<std::string>& arguments) const {
-    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                          Quoted((testing_support::BinDir() / "trickbox").string()) +
+    const std::string program = Quoted((testing_support::BinDir() / "trickbox").string());
+    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + program +
                           " --headless --data-dir " + Quoted(DataDir().string());
-    for (const std::string& argument : arguments) command += " " + Quoted(argument);
+    for (const std::string& argument : arguments) {
+        command += ' ';
+        command += Quoted(argument);
+    }
     command += " 2>&1";
 
     GameResult result;
