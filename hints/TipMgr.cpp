@@ -69,6 +69,10 @@ void TipMgr::DataBindTips() {
                 "hint shop: no AnwserTip_ImgPrefab or ChangAnwserTip_Grid, so no answer picture is shown");
         return;
     }
+    if (!templateView->GetComponent<TipEvent>()) {
+        engine::Log::Error("hint shop: the answer view " + templateView->Name() + " has no TipEvent");
+        return;
+    }
     PTextureMgr* atlases = PTextureMgr::Instance();
     anwserTipEventList_.reserve(anwserTips_.size());
     for (Tip& tip : anwserTips_) {
@@ -81,11 +85,6 @@ void TipMgr::DataBindTips() {
                     view->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Text>())
                 caption->text = LTLocalization::GetText(std::to_string(tip.Id));
         TipEvent* event = view->GetComponent<TipEvent>();
-        if (!event) {
-            engine::Log::Error("hint shop: the answer view " + templateView->Name() + " has no TipEvent");
-            engine::GameObject::Destroy(view);
-            continue;
-        }
         event->Tip = &tip;
         anwserTipEventList_.push_back(event);
     }
