@@ -5,8 +5,14 @@
 namespace game {
 
 std::string Card::ToString() const {
-    return "Id: " + std::to_string(Id) + ", Name: " + Name + ", SpritePath: " + SpritePath +
-           ", UnLock:" + (UnLock ? "True" : "False");
+    return std::string("Id: ")
+        .append(std::to_string(Id))
+        .append(", Name: ")
+        .append(Name)
+        .append(", SpritePath: ")
+        .append(SpritePath)
+        .append(", UnLock:")
+        .append(UnLock ? "True" : "False");
 }
 
 bool ParseCards(const std::string& text, std::vector<Card>& out, std::string& error) {

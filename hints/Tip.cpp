@@ -5,8 +5,14 @@
 namespace game {
 
 std::string Tip::ToString() const {
-    return "Id: " + std::to_string(Id) + ", Level: " + std::to_string(Level) + ", SpritePath: " + TipImg +
-           ", UnLock:" + (UnLock ? "True" : "False");
+    return std::string("Id: ")
+        .append(std::to_string(Id))
+        .append(", Level: ")
+        .append(std::to_string(Level))
+        .append(", SpritePath: ")
+        .append(TipImg)
+        .append(", UnLock:")
+        .append(UnLock ? "True" : "False");
 }
 
 bool ParseTips(const std::string& text, std::vector<Tip>& out, std::string& error) {

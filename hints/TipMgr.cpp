@@ -121,7 +121,8 @@ void TipMgr::OnClickTipBtn(bool /*byWatchAd*/) {
             return;
         }
         if (panel->TextTip_Text)
-            panel->TextTip_Text->text = LTLocalization::GetText("t" + std::to_string(tip.Id));
+            panel->TextTip_Text->text =
+                LTLocalization::GetText(std::string("t").append(std::to_string(tip.Id)));
         panel->ShowTextTipPanel();
         for (const engine::Ref<TipEvent>& view : anwserTipEventList_) {
             const Tip* answer = view ? view->Tip : nullptr;

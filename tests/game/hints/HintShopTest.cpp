@@ -139,8 +139,9 @@ TEST_F(HintShop, EveryShippedLevelHasATextHintAndAnAnswerPicture_WithTheirTextsI
         EXPECT_TRUE(has(Tips().AnwserTips()));
     }
     for (const game::Tip& tip : Tips().TextTips())
-        EXPECT_EQ(game::LTLocalization::GetText("t" + std::to_string(tip.Id)).find("[NoDefine]"),
-                  std::string::npos)
+        EXPECT_EQ(
+            game::LTLocalization::GetText(std::string("t").append(std::to_string(tip.Id))).find("[NoDefine]"),
+            std::string::npos)
             << tip.ToString();
 }
 
