@@ -1,4 +1,5 @@
-// The hint shop as drawn in the shipped main scene, on level 3 (two answer pictures): its
+// The hint shop as drawn in the shipped main scene, on level 3 (two answer pictures), in each
+// language: its
 // purchase, text and answer pages rendered offscreen and compared region by region. With
 // TRICKBOX_HINT_PICTURES set to a folder, each page is also saved there as a PNG.
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ std::vector<Uint32> Region(int x, int y, int width, int height) {
     return pixels;
 }
 
-class HintShopPictures : public ::testing::Test {
+class HintShopPictures : public ::testing::TestWithParam<const char*> {
   protected:
     HintShopPictures() {
         engine::SettingsStore::SetInt("_FirstEnterLevel", 1);
@@ -61,17 +62,18 @@ class HintShopPictures : public ::testing::Test {
         engine::RenderSystem::SetEnabled(false);
         const char* folder = std::getenv("TRICKBOX_HINT_PICTURES");
         if (!folder || !*folder) return;
-        EXPECT_TRUE(engine::Graphics::SavePng((std::filesystem::path(folder) / name).string()));
+        const std::string file = std::string(GetParam()) + "_" + name;
+        EXPECT_TRUE(engine::Graphics::SavePng((std::filesystem::path(folder) / file).string()));
     }
     game::TipMgr& Tips() const { return *game::TipMgr::Instance.Get(); }
     // The note the text hint is written on, and the first answer picture's place.
     static std::vector<Uint32> Note() { return Region(240, 900, 600, 300); }
     static std::vector<Uint32> Picture() { return Region(300, 780, 480, 480); }
 
-    ScreensFixture fixture;
+    ScreensFixture fixture{GetParam()};
 };
 
-TEST_F(HintShopPictures, PurchaseTextAndAnswerPages_ShowWhatTheHintManagerChose) {
+TEST_P(HintShopPictures, PurchaseTextAndAnswerPages_ShowWhatTheHintManagerChose) {
     Tips().OnClickTipBtn(false);
     Draw("hint_shop_purchase.png");
     const std::vector<Uint32> purchaseNote = Note();
@@ -97,6 +99,11 @@ TEST_F(HintShopPictures, PurchaseTextAndAnswerPages_ShowWhatTheHintManagerChose)
     Draw("hint_shop_answer_back.png");
     EXPECT_EQ(Picture(), first);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, HintShopPictures,
+                         ::testing::Values("English", "ChineseSimplified", "ChineseTraditional", "Japanese",
+                                           "Korean"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace screens_test
