@@ -5,6 +5,7 @@
 
 #include "app/script/GameRun.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/LastResort.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneLoader.h"
@@ -21,9 +22,7 @@ bool LoadFirstScene() {
     return engine::SceneLoader::LoadScene(scene);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const engine::ParsedCommandLine line = engine::ParseCommandLine(arguments, TRICKBOX_DEFAULT_ASSETS);
     if (!line.error.empty()) {
@@ -35,4 +34,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     return game::GameRun::Run(line.options, LoadFirstScene);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return engine::RunToExitCode([argc, argv] { return Run(argc, argv); });
 }

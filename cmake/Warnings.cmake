@@ -9,3 +9,9 @@ if(TRICKBOX_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(trickbox_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(TRICKBOX_FUZZ)
+  # Coverage for libFuzzer everywhere; the fuzzer's own main is linked into the harnesses only.
+  target_compile_options(trickbox_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(trickbox_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/JsonRead.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeInfo.h"
@@ -129,7 +130,7 @@ void FlowchartReader::ReadBlock(Flowchart& flowchart, const json& entry, const s
 
     if (auto handlerEntry = entry.find("eventHandler");
         handlerEntry != entry.end() && !handlerEntry->is_null()) {
-        const std::string typeName = handlerEntry->value("type", std::string());
+        const std::string typeName = engine::json_read::StringOr(*handlerEntry, "type", "");
         context.SetPlace(blockPlace + ": event handler (" + typeName + ")");
         if (engine::Component* handler = Create(flowchart, *handlerEntry, "EventHandler", "event handler",
                                                 "an event handler", context)) {
@@ -144,8 +145,7 @@ void FlowchartReader::ReadBlock(Flowchart& flowchart, const json& entry, const s
     if (!commands->is_array()) return context.Error("\"commands\" must be an array");
     for (std::size_t i = 0; i < commands->size(); ++i) {
         const json& commandEntry = (*commands)[i];
-        const std::string typeName =
-            commandEntry.is_object() ? commandEntry.value("type", std::string()) : std::string();
+        const std::string typeName = engine::json_read::StringOr(commandEntry, "type", "");
         context.SetPlace(blockPlace + ": command " + std::to_string(i) + " (" + typeName + ")");
         engine::Component* command =
             Create(flowchart, commandEntry, "Command", "command", "a command", context);
@@ -183,7 +183,7 @@ void FlowchartReader::ReadFields(engine::Component& component, const json& data,
 }
 
 void FlowchartReader::Read(Flowchart& flowchart, const json& data, engine::LoadContext& context) {
-    if (!data.contains("variables") && !data.contains("blocks")) return;
+    if (!data.is_object() || (!data.contains("variables") && !data.contains("blocks"))) return;
     ReadScope scope(flowchart, context);
     if (!flowchart.variables_.empty() || !flowchart.blocks_.empty()) {
         context.Error("a flowchart's variables and blocks are read once and cannot be overridden");

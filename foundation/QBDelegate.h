@@ -51,6 +51,11 @@ class QBDelegate {
     // The owner's address: the object identity the delegate was bound to.
     const void* Owner() const { return owner_; }
 
+    // Bound to the same object: the same address seen as the same type.
+    bool SameOwner(const QBDelegate& other) const {
+        return owner_ == other.owner_ && SameType(ownerType_, other.ownerType_);
+    }
+
     bool operator==(const QBDelegate& other) const {
         return owner_ == other.owner_ && SameType(ownerType_, other.ownerType_) && method_ == other.method_ &&
                key_ == other.key_;

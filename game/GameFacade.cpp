@@ -544,7 +544,27 @@ bool IsChineseLanguage(const std::string& language) {
 
 }  // namespace
 
+bool GameFacade::IsStillPlaying(const engine::Ref<engine::GameObject>& levelScene, const Level* level) {
+    return levelScene && !levelScene->DestroyPending() && mLevelSystem &&
+           mLevelSystem->CurrLevel_Go.Get() == levelScene.Get() && GetCurrLevel() == level;
+}
+
 engine::Routine GameFacade::JieSuanRoutine(std::string res) {
+    if (jieSuanRunning_) co_return;
+    // The result belongs to the level scene played now; a later one must not take it.
+    const engine::Ref<engine::GameObject> levelScene = mLevelSystem ? mLevelSystem->CurrLevel_Go : nullptr;
+    Level* const level = GetCurrLevel();
+    if (!IsStillPlaying(levelScene, level)) {
+        engine::Log::Info("settlement \"" + res + "\" dropped: no level is being played");
+        co_return;
+    }
+    jieSuanRunning_ = true;
+    // Cleared however the routine ends, also when it is stopped during the wait.
+    struct RunningFlag {
+        bool& running;
+        ~RunningFlag() { running = false; }
+    } runningFlag{jieSuanRunning_};
+
     ShowZzScence();
     if (TipMgr* tips = TipMgr::Instance.Get()) tips->IsJieSuan = true;
     std::vector<std::string> pieces = SplitAtDashes(res);
@@ -555,6 +575,10 @@ engine::Routine GameFacade::JieSuanRoutine(std::string res) {
     const std::string mode = pieces[2];
 
     co_await engine::WaitForSeconds{kSettlementDelay};
+    if (!IsStillPlaying(levelScene, level)) {
+        engine::Log::Info("settlement \"" + res + "\" dropped: the level was left during the wait");
+        co_return;
+    }
 
     RemoveLevelGo();
     flow::MusicManager::Instance().StopMusic();
@@ -589,7 +613,6 @@ engine::Routine GameFacade::JieSuanRoutine(std::string res) {
         if (banner && textures) banner->sprite = textures->LoadAtlasSprite(kBannerAtlas, name);
     };
 
-    Level* level = GetCurrLevel();
     if (isLose) {
         if (mode == "ani")
             playAnimation(picture);

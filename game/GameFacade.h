@@ -65,7 +65,9 @@ class GameFacade : public engine::Component {
     void SetLevelInitData(const Level& level);
     void SetFullCamareMovePos();
     void SetCommonCamareMovePos();
-    // Starts the settlement of a level: "win|lose-<picture>-null|ani".
+    // Starts the settlement of the level being played: "win|lose-<picture>-null|ani". It is
+    // dropped when no level scene is being played, or when the player has left or replaced the
+    // level by the end of the wait; a second one while one runs does nothing.
     void ShowJieSuan_PanelInfo(std::string res);
 
     // ---- Calls by name from level flowcharts
@@ -139,6 +141,8 @@ class GameFacade : public engine::Component {
 
   private:
     engine::Routine JieSuanRoutine(std::string res);
+    // The level scene is still the live one of that level.
+    bool IsStillPlaying(const engine::Ref<engine::GameObject>& levelScene, const Level* level);
     void RunTestModeSetUp();
     void SeedSettings();
     void BindDataFlowchart();
@@ -161,6 +165,9 @@ class GameFacade : public engine::Component {
     engine::Ref<BasePanel> getItemPanel_;
     engine::Ref<BasePanel> itemInventoryTabPanel_;
     engine::Ref<BasePanel> achievementPanel_;
+
+    // A settlement routine is between its start and its end.
+    bool jieSuanRunning_ = false;
 
     std::unique_ptr<LevelSystem> mLevelSystem;
     std::unique_ptr<AchievementSystem> mAchievementSystem;

@@ -78,6 +78,11 @@ void Level_Panel::Start() {
 }
 
 void Level_Panel::OnClickRightPageBtn() {
+    // The slide is also a call by name: past the last page there would only be an empty one.
+    if (CurrPageNum >= MaxPageNum) {
+        SetButtonShown(RightPage_Bt, false);
+        return;
+    }
     ++CurrPageNum;
     ChangePageNum();
     if (CurrPageNum == MaxPageNum) SetButtonShown(RightPage_Bt, false);
@@ -86,6 +91,10 @@ void Level_Panel::OnClickRightPageBtn() {
 }
 
 void Level_Panel::OnClickLeftPageBtn() {
+    if (CurrPageNum <= 1) {
+        SetButtonShown(LeftPage_Bt, false);
+        return;
+    }
     --CurrPageNum;
     ChangePageNum();
     if (CurrPageNum == 1) SetButtonShown(LeftPage_Bt, false);

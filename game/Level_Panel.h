@@ -43,6 +43,7 @@ class Level_Panel : public BasePanel {
     void OnExit() override;
     void Start() override;
 
+    // Slide one page; nothing but hiding the button happens on the last (first) page.
     void OnClickRightPageBtn();
     void OnClickLeftPageBtn();
     // Writes the label of CurrPageNum.

@@ -15,6 +15,12 @@ namespace {
 // Float sums of frame times fall a hair short of exact durations (30 × 1/60 s < 0.5 s).
 constexpr double kTimeEpsilon = 1e-5;
 
+// Exact at both ends: from + (to - from) * 1 can be a rounding step off `to`.
+template <class T>
+T Lerp(const T& from, const T& to, float f) {
+    return from * (1.0f - f) + to * f;
+}
+
 float Wrap180(float degrees) {
     float wrapped = std::fmod(degrees + 180.0f, 360.0f);
     if (wrapped < 0.0f) wrapped += 360.0f;
@@ -206,11 +212,11 @@ void Tweener::Apply(Tween& t, float progress) {
     switch (t.kind) {
         case TweenKind::MoveTo:
         case TweenKind::MoveBy:
-            SetPosition(transform, r.isLocal, t.from + (t.to - t.from) * f);
+            SetPosition(transform, r.isLocal, Lerp(t.from, t.to, f));
             break;
         case TweenKind::MoveAxis: {
             engine::Vector3 position = CurrentPosition(transform, r.isLocal);
-            position[static_cast<int>(r.axis)] = t.from.x + (t.to.x - t.from.x) * f;
+            position[static_cast<int>(r.axis)] = Lerp(t.from.x, t.to.x, f);
             SetPosition(transform, r.isLocal, position);
             break;
         }
@@ -218,7 +224,7 @@ void Tweener::Apply(Tween& t, float progress) {
             SetPosition(transform, r.isLocal, t.spline.At(f));
             break;
         case TweenKind::RotateTo: {
-            const engine::Vector3 euler = t.from + (t.to - t.from) * f;
+            const engine::Vector3 euler = Lerp(t.from, t.to, f);
             if (r.isLocal)
                 transform.SetLocalEulerAngles(euler);
             else
@@ -234,7 +240,7 @@ void Tweener::Apply(Tween& t, float progress) {
             break;
         }
         case TweenKind::ScaleTo:
-            transform.SetLocalScale(t.from + (t.to - t.from) * f);
+            transform.SetLocalScale(Lerp(t.from, t.to, f));
             break;
         case TweenKind::ColorTo:
             t.color.Set(engine::Color::Lerp(t.colorFrom, t.colorTo, f));
@@ -242,7 +248,7 @@ void Tweener::Apply(Tween& t, float progress) {
         case TweenKind::FadeTo: {
             engine::Color current;
             if (!t.color.Get(current)) break;
-            current.a = t.colorFrom.a + (t.colorTo.a - t.colorFrom.a) * f;
+            current.a = Lerp(t.colorFrom.a, t.colorTo.a, f);
             t.color.Set(current);
             break;
         }

@@ -5,6 +5,7 @@
 
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Base64.h"
+#include "engine/io/JsonRead.h"
 
 namespace game {
 
@@ -32,13 +33,9 @@ std::string LTLocalizationData::ToString() const {
 }
 
 std::optional<LTLocalizationData> LTLocalizationData::FromJson(std::string_view json, std::string& error) {
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(WithoutBom(json));
-    } catch (const nlohmann::json::exception& e) {
-        error = e.what();
-        return std::nullopt;
-    }
+    const std::optional<nlohmann::json> parsed = engine::json_read::Parse(WithoutBom(json), error);
+    if (!parsed) return std::nullopt;
+    const nlohmann::json& root = *parsed;
     if (!root.is_object()) {
         error = "the file is not a JSON object";
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonRead.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -27,6 +28,11 @@ using Failure = std::optional<std::string>;
 
 Failure Mismatch(const std::string& expected, const std::string& found) {
     return "expected " + expected + ", found " + found;
+}
+
+// A value as compact JSON, cut when long: an expected or found value may be nested very deep.
+std::string Text(const json& value) {
+    return engine::json_read::Describe(value, 1000, 16);
 }
 
 std::string Quoted(std::string_view text) {
@@ -70,13 +76,13 @@ Failure CheckObject(const ExpectStep& step) {
             if (!hasPicture)
                 return Mismatch("a sprite on " + Quoted(step.subject), "no sprite renderer or image");
             if (name == step.expected.get<std::string>()) return std::nullopt;
-            return Mismatch("sprite " + step.expected.dump(), name.empty() ? "none" : Quoted(name));
+            return Mismatch("sprite " + Text(step.expected), name.empty() ? "none" : Quoted(name));
         }
         case ExpectKind::Text: {
             const auto* text = object->GetComponent<engine::Text>();
             if (!text) return Mismatch("a text on " + Quoted(step.subject), "none");
             if (text->text == step.expected.get<std::string>()) return std::nullopt;
-            return Mismatch("text " + step.expected.dump(), json(text->text).dump());
+            return Mismatch("text " + Text(step.expected), Text(json(text->text)));
         }
         case ExpectKind::Position: {
             const engine::Vector3 p = object->GetTransform()->Position();
@@ -84,8 +90,8 @@ Failure CheckObject(const ExpectStep& step) {
             const bool holds = Near(e[0], p.x, step.tolerance) && Near(e[1], p.y, step.tolerance) &&
                                (e.size() < 3 || Near(e[2], p.z, step.tolerance));
             if (holds) return std::nullopt;
-            return Mismatch("position " + e.dump() + " of " + Quoted(step.subject),
-                            json::array({p.x, p.y, p.z}).dump());
+            return Mismatch("position " + Text(e) + " of " + Quoted(step.subject),
+                            Text(json::array({p.x, p.y, p.z})));
         }
         default:
             return std::nullopt;
@@ -150,7 +156,7 @@ Failure CheckVariable(const ExpectStep& step) {
     if (!variable) return Mismatch("a variable " + Quoted(step.subject) + " in " + owner, "none");
     json found;
     if (VariableMatches(*variable, step, found)) return std::nullopt;
-    return Mismatch(Quoted(step.subject) + " = " + step.expected.dump(), found.dump());
+    return Mismatch(Quoted(step.subject) + " = " + Text(step.expected), Text(found));
 }
 
 // The store gives a key's value only as the kind it holds: a read as another kind returns the
@@ -176,7 +182,7 @@ Failure CheckSetting(const ExpectStep& step) {
     else
         holds = found.is_string() && found == e;
     if (holds) return std::nullopt;
-    return Mismatch(Quoted(step.subject) + " = " + e.dump(), found.dump());
+    return Mismatch(Quoted(step.subject) + " = " + Text(e), Text(found));
 }
 
 Failure CheckFile(const ExpectStep& step) {
@@ -189,10 +195,16 @@ Failure CheckFile(const ExpectStep& step) {
         return Mismatch("JSON in " + Quoted(step.subject), "text that does not parse");
     const json::json_pointer pointer(step.pointer);
     const std::string where = Quoted(step.subject) + (step.pointer.empty() ? "" : " at " + step.pointer);
-    if (!document.contains(pointer)) return Mismatch(where + " = " + step.expected.dump(), "nothing there");
-    const json& found = document.at(pointer);
-    if (found == step.expected) return std::nullopt;
-    return Mismatch(where + " = " + step.expected.dump(), found.dump());
+    // An index too large for an array index throws even from contains().
+    const json* found = nullptr;
+    try {
+        if (document.contains(pointer)) found = &document.at(pointer);
+    } catch (const json::exception&) {
+        found = nullptr;
+    }
+    if (!found) return Mismatch(where + " = " + Text(step.expected), "nothing there");
+    if (*found == step.expected) return std::nullopt;
+    return Mismatch(where + " = " + Text(step.expected), Text(*found));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/io/Files.h"
+#include "engine/io/JsonRead.h"
 
 namespace game {
 namespace {
@@ -41,18 +42,23 @@ std::string String(const json& value, std::string_view what) {
     return value.get<std::string>();
 }
 
+// A longer wait is a mistake in the script, not a play-through: an hour of game time.
+constexpr double kLongestWait = 3600.0;
+
 float Seconds(const json& value, std::string_view what) {
     if (!value.is_number()) Fail(std::string(what) + " must be a number of seconds");
-    const double seconds = value.get<double>();
-    if (!std::isfinite(seconds) || seconds < 0.0) Fail(std::string(what) + " must not be negative");
-    return static_cast<float>(seconds);
+    const auto seconds = engine::json_read::Finite<float>(value);
+    if (!seconds) Fail(std::string(what) + " must be a finite number of seconds");
+    if (*seconds < 0.0f) Fail(std::string(what) + " must not be negative");
+    return *seconds;
 }
 
 ScriptTarget Target(const json& value, std::string_view what) {
     ScriptTarget target;
     if (value.is_string()) {
         target.object = String(value, what);
-    } else if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
+    } else if (value.is_array() && value.size() == 2 && engine::json_read::Finite<float>(value[0]) &&
+               engine::json_read::Finite<float>(value[1])) {
         target.point = {value[0].get<float>(), value[1].get<float>()};
     } else {
         Fail(std::string(what) + " must be an object name or a screen point [x, y]");
@@ -93,8 +99,10 @@ ExpectStep ObjectExpectation(const json& body) {
         case ExpectKind::Position: {
             const json& p = step.expected;
             const bool numbers = p.is_array() && (p.size() == 2 || p.size() == 3) &&
-                                 std::all_of(p.begin(), p.end(), [](const json& v) { return v.is_number(); });
-            if (!numbers) Fail("\"position\" must be [x, y] or [x, y, z]");
+                                 std::all_of(p.begin(), p.end(), [](const json& v) {
+                                     return engine::json_read::Finite<float>(v);
+                                 });
+            if (!numbers) Fail("\"position\" must be [x, y] or [x, y, z] of finite numbers");
             break;
         }
         default:
@@ -178,7 +186,11 @@ ScriptStep Step(const json& entry) {
     const json& body = entry[action];
 
     if (action == "tap") return TapStep{Target(body, "\"tap\"")};
-    if (action == "wait") return WaitStep{Seconds(body, "\"wait\"")};
+    if (action == "wait") {
+        const float seconds = Seconds(body, "\"wait\"");
+        if (seconds > kLongestWait) Fail("\"wait\" must not be longer than 3600 seconds of game time");
+        return WaitStep{seconds};
+    }
     if (action == "back") {
         if (body != json(true)) Fail("\"back\" must be true");
         return BackStep{};
@@ -214,10 +226,9 @@ void Header(const json& document, PlayScript& script) {
         for (const auto& [key, value] : settings->items()) {
             if (!value.is_number() && !value.is_string())
                 Fail("setting \"" + key + "\" must be a number or a string");
-            if (value.is_number_float() && !std::isfinite(value.get<double>()))
+            if (value.is_number_float() && !engine::json_read::Finite<float>(value))
                 Fail("setting \"" + key + "\" must be a finite number");
-            if (value.is_number_integer() && (value.get<long long>() < std::numeric_limits<int>::min() ||
-                                              value.get<long long>() > std::numeric_limits<int>::max()))
+            if (value.is_number_integer() && !engine::json_read::Integer<int>(value))
                 Fail("setting \"" + key + "\" does not fit a 32-bit integer");
             script.settings.emplace_back(key, value);
         }
@@ -249,13 +260,13 @@ std::optional<PlayScript> ParsePlayScript(std::string_view text, const std::stri
                                           std::string& error) {
     PlayScript script;
     script.file = file;
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        error = file + ": not JSON: " + e.what();
+    std::string parseError;
+    std::optional<json> parsed = engine::json_read::Parse(text, parseError);
+    if (!parsed) {
+        error = file + ": not JSON: " + parseError;
         return std::nullopt;
     }
+    const json& document = *parsed;
     try {
         Header(document, script);
     } catch (const Malformed& fault) {
@@ -268,7 +279,7 @@ std::optional<PlayScript> ParsePlayScript(std::string_view text, const std::stri
     for (std::size_t i = 0; i < steps.size(); ++i) {
         try {
             script.steps.push_back(Step(steps[i]));
-            script.stepTexts.push_back(asWritten[i].dump());
+            script.stepTexts.push_back(engine::json_read::Describe(asWritten[i], 1000, 16));
         } catch (const Malformed& fault) {
             error = file + ": steps[" + std::to_string(i) + "]: " + fault.message;
             return std::nullopt;

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonRead.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/render/Sprite.h"
 
@@ -36,7 +37,7 @@ bool ReadValue(AnimationCurve& curve, const nlohmann::json& value, bool firstKey
         case AnimatedProperty::Position:
         case AnimatedProperty::Scale: {
             if (!value.is_array() || (value.size() != 2 && value.size() != 3)) {
-                context.Error("expected [x, y] or [x, y, z], found " + value.dump());
+                context.Error("expected [x, y] or [x, y, z], found " + json_read::Describe(value));
                 return false;
             }
             const int count = static_cast<int>(value.size());
@@ -75,8 +76,12 @@ bool ReadValue(AnimationCurve& curve, const nlohmann::json& value, bool firstKey
 
 void ReadCurve(const nlohmann::json& entry, AnimationCurve& curve, LoadContext& context) {
     if (!entry.is_object()) return context.Error("expected a curve object");
-    curve.path = entry.value("path", "");
-    const std::string property = entry.value("property", "");
+    if (const auto* path = json_read::Member(entry, "path")) {
+        if (!path->is_string())
+            return context.Error("\"path\" must be a child path (\"\" for the animated object)");
+        curve.path = path->get<std::string>();
+    }
+    const std::string property = json_read::StringOr(entry, "property", "");
     const auto* known = std::find_if(std::begin(kProperties), std::end(kProperties),
                                      [&](const PropertyName& p) { return property == p.name; });
     if (known == std::end(kProperties))
@@ -95,11 +100,14 @@ void ReadCurve(const nlohmann::json& entry, AnimationCurve& curve, LoadContext& 
     std::vector<Key> read;
     for (const auto& key : *keys) {
         Key k{0.0f, Vector4(0.0f), nullptr};
-        if (!key.is_object() || !key.contains("time") || !key.contains("value") || !key["time"].is_number()) {
-            context.Error("a key is {\"time\": seconds, \"value\": ...}, found " + key.dump());
+        const auto* timeValue = json_read::Member(key, "time");
+        const auto time =
+            timeValue && key.contains("value") ? json_read::Finite<float>(*timeValue) : std::nullopt;
+        if (!time) {
+            context.Error("a key is {\"time\": seconds, \"value\": ...}, found " + json_read::Describe(key));
             continue;
         }
-        k.time = key["time"].get<float>();
+        k.time = *time;
         if (ReadValue(curve, key["value"], read.empty(), k.value, k.sprite, context)) read.push_back(k);
     }
     std::stable_sort(read.begin(), read.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
@@ -113,10 +121,11 @@ void ReadCurve(const nlohmann::json& entry, AnimationCurve& curve, LoadContext& 
 }
 
 void ReadEvent(const nlohmann::json& entry, AnimationEvent& event, LoadContext& context) {
-    if (!entry.is_object() || !entry.contains("time") || !entry["time"].is_number() ||
-        !entry.contains("method") || !entry["method"].is_string())
+    const auto* timeValue = json_read::Member(entry, "time");
+    const auto time = timeValue ? json_read::Finite<float>(*timeValue) : std::nullopt;
+    if (!time || !entry.contains("method") || !entry["method"].is_string())
         return context.Error("an event is {\"time\": seconds, \"method\": \"Name\", optional argument}");
-    event.time = entry["time"].get<float>();
+    event.time = *time;
     event.method = entry["method"].get<std::string>();
     int arguments = 0;
     if (auto it = entry.find("string"); it != entry.end()) {
@@ -128,17 +137,18 @@ void ReadEvent(const nlohmann::json& entry, AnimationEvent& event, LoadContext& 
     }
     if (auto it = entry.find("float"); it != entry.end()) {
         ++arguments;
-        if (it->is_number())
-            event.argument = it->get<float>();
+        if (const auto number = json_read::Finite<float>(*it))
+            event.argument = *number;
         else
-            context.Error("\"float\" needs a number");
+            context.Error("\"float\" needs a finite number, found " + json_read::Describe(*it));
     }
     if (auto it = entry.find("int"); it != entry.end()) {
         ++arguments;
-        if (it->is_number_integer())
-            event.argument = it->get<int>();
+        if (const auto number = json_read::Integer<int>(*it))
+            event.argument = *number;
         else
-            context.Error("\"int\" needs a whole number");
+            context.Error("\"int\" needs a whole number that fits 32 bits, found " +
+                          json_read::Describe(*it));
     }
     if (auto it = entry.find("clip"); it != entry.end()) {
         ++arguments;
@@ -182,21 +192,36 @@ const Sprite* AnimationCurve::SampleSprite(float time) const {
 std::unique_ptr<AnimationClip> AnimationClip::LoadFile(const std::filesystem::path& file,
                                                        std::string_view path) {
     const std::optional<std::string> text = Files::ReadText(file);
-    const nlohmann::json document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    LoadContext context(std::string(path) + std::string(kEndings[0]));
-    if (!document.is_object()) {
-        Log::Error(file.string() + ": not a JSON object");
+    std::string parseError = "cannot be read";
+    const std::optional<nlohmann::json> document = text ? json_read::Parse(*text, parseError) : std::nullopt;
+    if (!document || !document->is_object()) {
+        Log::Error(file.string() + ": not a JSON object (" + (document ? "another value" : parseError) + ")");
         return nullptr;
     }
+    LoadContext context(std::string(path) + std::string(kEndings[0]));
     auto clip = std::unique_ptr<AnimationClip>(new AnimationClip());
     clip->path_ = std::string(path);
-    clip->loop_ = document.value("loop", false);
-    const nlohmann::json& curves = document.contains("curves") ? document["curves"] : nlohmann::json::array();
+    context.SetPlace("loop");
+    if (const auto* loop = json_read::Member(*document, "loop")) {
+        if (loop->is_boolean())
+            clip->loop_ = loop->get<bool>();
+        else
+            context.Error("expected true or false, found " + json_read::Describe(*loop));
+    }
+    const auto list = [&](const char* key) {
+        static const nlohmann::json kNone = nlohmann::json::array();
+        const auto* found = json_read::Member(*document, key);
+        if (!found || found->is_array()) return found ? found : &kNone;
+        context.SetPlace(key);
+        context.Error("expected a list, found " + json_read::Describe(*found));
+        return &kNone;
+    };
+    const nlohmann::json& curves = *list("curves");
     for (std::size_t i = 0; i < curves.size(); ++i) {
         context.SetPlace("curves[" + std::to_string(i) + "]");
         ReadCurve(curves[i], clip->curves_.emplace_back(), context);
     }
-    const nlohmann::json& events = document.contains("events") ? document["events"] : nlohmann::json::array();
+    const nlohmann::json& events = *list("events");
     for (std::size_t i = 0; i < events.size(); ++i) {
         context.SetPlace("events[" + std::to_string(i) + "]");
         ReadEvent(events[i], clip->events_.emplace_back(), context);
@@ -210,12 +235,12 @@ std::unique_ptr<AnimationClip> AnimationClip::LoadFile(const std::filesystem::pa
         if (!curve.times.empty()) last = std::max(last, curve.times.back());
     for (const AnimationEvent& event : clip->events_) last = std::max(last, event.time);
     context.SetPlace("length");
-    if (const auto length = document.find("length"); length == document.end())
+    if (const auto* length = json_read::Member(*document, "length"); !length)
         clip->length_ = last;
-    else if (length->is_number() && length->get<float>() >= 0.0f)
-        clip->length_ = length->get<float>();
+    else if (const auto seconds = json_read::Finite<float>(*length); seconds && *seconds >= 0.0f)
+        clip->length_ = *seconds;
     else
-        context.Error("expected a length in seconds, found " + length->dump());
+        context.Error("expected a length in seconds, found " + json_read::Describe(*length));
 
     if (context.Failed()) {
         for (const std::string& error : context.Errors()) Log::Error(error);

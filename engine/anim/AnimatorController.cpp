@@ -5,11 +5,22 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonRead.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
+
+// The list under `key`, empty when there is none; anything but a list is an error.
+const nlohmann::json& List(const nlohmann::json& object, const char* key, LoadContext& context) {
+    static const nlohmann::json kNone = nlohmann::json::array();
+    const auto* found = json_read::Member(object, key);
+    if (!found) return kNone;
+    if (found->is_array()) return *found;
+    context.Error(std::string("\"") + key + "\" must be a list, found " + json_read::Describe(*found));
+    return kNone;
+}
 
 int StateIndex(const AnimatorLayer& layer, const nlohmann::json& value, const char* key,
                LoadContext& context) {
@@ -37,13 +48,14 @@ void ReadStates(const nlohmann::json& states, AnimatorLayer& layer, const std::s
         if (auto clip = entry.find("clip"); clip != entry.end() && !clip->is_null()) {
             const std::string clipPath = clip->is_string() ? clip->get<std::string>() : std::string();
             state.clip = clipPath.empty() ? nullptr : Resources::Load<AnimationClip>(clipPath);
-            if (!state.clip) context.Error("animation clip " + clip->dump() + " not found or not valid");
+            if (!state.clip)
+                context.Error("animation clip " + json_read::Describe(*clip) + " not found or not valid");
         }
         if (auto speed = entry.find("speed"); speed != entry.end()) {
-            if (speed->is_number())
-                state.speed = speed->get<float>();
+            if (const auto number = json_read::Finite<float>(*speed))
+                state.speed = *number;
             else
-                context.Error("\"speed\" needs a number");
+                context.Error("\"speed\" needs a finite number, found " + json_read::Describe(*speed));
         }
         layer.states.push_back(std::move(state));
     }
@@ -64,20 +76,24 @@ void ReadTransitions(const nlohmann::json& transitions, const AnimatorController
         const bool fromAny = entry["from"] == "*";
         transition.from = fromAny ? -1 : StateIndex(layer, entry["from"], "from", context);
         transition.to = StateIndex(layer, entry["to"], "to", context);
-        for (const auto& condition : entry.value("conditions", nlohmann::json::array())) {
-            const std::string name = condition.is_object() ? condition.value("parameter", "") : "";
-            const int parameter = controller.FindParameter(name);
+        const nlohmann::json& conditions = List(entry, "conditions", context);
+        for (const auto& condition : conditions) {
+            const int parameter = controller.FindParameter(json_read::StringOr(condition, "parameter", ""));
             if (parameter < 0) {
-                context.Error("a condition names no declared parameter: " + condition.dump());
+                context.Error("a condition names no declared parameter: " + json_read::Describe(condition));
                 continue;
             }
-            const auto value = condition.find("value");
-            transition.conditions.push_back(
-                {parameter, value == condition.end() || (value->is_boolean() && *value)});
+            const auto* value = json_read::Member(condition, "value");
+            if (value && !value->is_boolean()) {
+                context.Error("a condition's \"value\" is true or false, found " +
+                              json_read::Describe(*value));
+                continue;
+            }
+            transition.conditions.push_back({parameter, !value || value->get<bool>()});
         }
         if (auto exit = entry.find("exitTime"); exit != entry.end()) {
-            if (exit->is_number() && exit->get<float>() >= 0.0f)
-                transition.exitTime = exit->get<float>();
+            if (const auto time = json_read::Finite<float>(*exit); time && *time >= 0.0f)
+                transition.exitTime = *time;
             else
                 context.Error("\"exitTime\" needs a normalized time of at least 0");
         }
@@ -105,22 +121,31 @@ int AnimatorController::FindParameter(std::string_view name) const {
 std::unique_ptr<AnimatorController> AnimatorController::LoadFile(const std::filesystem::path& file,
                                                                  std::string_view path) {
     const std::optional<std::string> text = Files::ReadText(file);
-    const nlohmann::json document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (!document.is_object()) {
-        Log::Error(file.string() + ": not a JSON object");
+    std::string parseError = "cannot be read";
+    const std::optional<nlohmann::json> parsed = text ? json_read::Parse(*text, parseError) : std::nullopt;
+    if (!parsed || !parsed->is_object()) {
+        Log::Error(file.string() + ": not a JSON object (" + (parsed ? "another value" : parseError) + ")");
         return nullptr;
     }
+    const nlohmann::json& document = *parsed;
     LoadContext context(std::string(path) + std::string(kEndings[0]));
     auto controller = std::unique_ptr<AnimatorController>(new AnimatorController());
     controller->path_ = std::string(path);
 
     context.SetPlace("parameters");
-    const nlohmann::json parameters = document.value("parameters", nlohmann::json::object());
+    static const nlohmann::json kNoParameters = nlohmann::json::object();
+    const auto* parameterObject = json_read::Member(document, "parameters");
+    if (parameterObject && !parameterObject->is_object())
+        context.Error("\"parameters\" must map names to true or false, found " +
+                      json_read::Describe(*parameterObject));
+    const nlohmann::json& parameters =
+        parameterObject && parameterObject->is_object() ? *parameterObject : kNoParameters;
     for (const auto& [name, value] : parameters.items()) {
         if (!value.is_boolean()) context.Error("parameter \"" + name + "\" needs a default of true or false");
         controller->parameters_.push_back({name, value.is_boolean() && value.get<bool>()});
     }
-    const nlohmann::json layers = document.value("layers", nlohmann::json::array());
+    context.SetPlace("layers");
+    const nlohmann::json& layers = List(document, "layers", context);
     if (layers.empty()) {
         context.SetPlace("layers");
         context.Error("a controller needs at least one layer");
@@ -135,13 +160,17 @@ std::unique_ptr<AnimatorController> AnimatorController::LoadFile(const std::file
             context.Error("a layer needs \"states\"");
             continue;
         }
-        layer.name = entry.value("name", "");
+        if (const auto* name = json_read::Member(entry, "name")) {
+            if (name->is_string())
+                layer.name = name->get<std::string>();
+            else
+                context.Error("\"name\" must be a string");
+        }
         ReadStates(entry["states"], layer, place, context);
         context.SetPlace(place);
         if (auto initial = entry.find("defaultState"); initial != entry.end())
             layer.defaultState = std::max(0, StateIndex(layer, *initial, "defaultState", context));
-        ReadTransitions(entry.value("transitions", nlohmann::json::array()), *controller, layer, place,
-                        context);
+        ReadTransitions(List(entry, "transitions", context), *controller, layer, place, context);
     }
     if (context.Failed()) {
         for (const std::string& error : context.Errors()) Log::Error(error);
@@ -158,7 +187,7 @@ void FieldCodec<const AnimatorController*, void>::Read(const AnimatorController*
     }
     if (!value.is_string()) {
         context.Error("expected an animator controller path such as \"Animations/Door\", found " +
-                      value.dump());
+                      json_read::Describe(value));
         return;
     }
     const std::string path = value.get<std::string>();

@@ -16,6 +16,7 @@
 #include "engine/core/Tags.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/io/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
@@ -132,6 +133,7 @@ int Application::Run(const LaunchOptions& options, const SceneLoad& loadFirstSce
     if (draws && !Graphics::CreateTarget(options.width, options.height))
         return Fail("cannot create the drawing target");
 
+    Files::RemoveStaleTemporaries(Platform::PersistentDataPath());
     SettingsStore::Open(Platform::PersistentDataPath());
     InstallStandardHooks();
     Audio::Open(options.headless);

@@ -34,6 +34,17 @@ bool IsLanguageName(std::string_view text) {
     return true;
 }
 
+// A name longer than the file system allows is an error code here, never an exception.
+bool IsDirectory(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
 std::string Quoted(std::string_view text) {
     return std::string("'").append(text).append("'");
 }
@@ -120,14 +131,14 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments,
         } else if (value.empty()) {
             return fail(bad + "the value is empty");
         } else if (flag == "--assets") {
-            if (!std::filesystem::is_directory(value)) return fail(bad + "no directory " + Quoted(value));
+            if (!IsDirectory(value)) return fail(bad + "no directory " + Quoted(value));
             options.assets = std::string(value);
         } else if (flag == "--play-script" || flag == "--sdk-config") {
-            if (!std::filesystem::is_regular_file(value)) return fail(bad + "no file " + Quoted(value));
+            if (!IsFile(value)) return fail(bad + "no file " + Quoted(value));
             (flag == "--play-script" ? options.playScript : options.sdkConfig) = std::string(value);
         } else if (flag == "--screenshot" || flag == "--log") {
             const std::filesystem::path folder = std::filesystem::path(value).parent_path();
-            if (!folder.empty() && !std::filesystem::is_directory(folder))
+            if (!folder.empty() && !IsDirectory(folder))
                 return fail(bad + "no directory for " + Quoted(value));
             (flag == "--screenshot" ? options.screenshot : options.logFile) = std::string(value);
         } else if (flag == "--data-dir") {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonRead.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/resources/Resources.h"
 
@@ -98,7 +99,8 @@ void FieldCodec<const AudioClip*, void>::Read(const AudioClip*& out, const nlohm
         return;
     }
     if (!value.is_string()) {
-        context.Error("expected an audio clip path such as \"Audios/win\", found " + value.dump());
+        context.Error("expected an audio clip path such as \"Audios/win\", found " +
+                      json_read::Describe(value));
         return;
     }
     const std::string path = value.get<std::string>();

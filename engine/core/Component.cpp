@@ -33,7 +33,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 RoutineId Component::StartCoroutine(Routine routine) {
-    if (!live_) return 0;
+    if (!CanRunRoutines()) return 0;
     return Scene::Active().AddRoutine(*this, routine.Release());
 }
 
@@ -46,7 +46,7 @@ void Component::StopAllCoroutines() {
 }
 
 void Component::Invoke(std::string method, float delay, float repeatRate) {
-    if (!live_) return;
+    if (!CanRunRoutines()) return;
     Scene::Active().AddInvoke(*this, std::move(method), delay, repeatRate);
 }
 

@@ -35,13 +35,14 @@ class Component : public Object {
     T* GetComponent() const;
 
     // Runs the routine at once up to its first wait; it stops when this component is
-    // disabled or destroyed.
+    // disabled or destroyed. From Awake too: the routine goes on once the component is live.
     RoutineId StartCoroutine(Routine routine);
     void StopCoroutine(RoutineId id);
     void StopAllCoroutines();
 
     // Calls the registered method by name after `delay` seconds of game time, every
-    // `repeatRate` seconds when positive. Dropped when this component is disabled.
+    // `repeatRate` seconds when positive. Dropped when this component is disabled. Works from
+    // Awake as from any later step.
     void Invoke(std::string method, float delay, float repeatRate = 0.0f);
     void CancelInvoke();
     void CancelInvoke(std::string_view method);
@@ -72,6 +73,9 @@ class Component : public Object {
 
   private:
     friend class GameObject;
+    // Live, or in its Awake and about to become live: routines and delayed calls may start.
+    bool CanRunRoutines() const { return live_ || (waking_ && enabled_); }
+
     friend class Scene;
     friend class ObjectBuilder;
     friend class ObjectCloner;
@@ -79,6 +83,7 @@ class Component : public Object {
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
+    bool waking_ = false;  // inside Awake
     bool started_ = false;
     bool live_ = false;  // OnEnable called and OnDisable not yet
     bool destroyPending_ = false;

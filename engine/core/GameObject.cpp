@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StepGuard.h"
 #include "engine/core/Tags.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -99,23 +100,39 @@ void GameObject::UpdateActivation() {
 }
 
 bool GameObject::UpdateComponentActivation(Component& component) {
-    if (component.destroyPending_) return true;
+    if (component.destroyPending_) {
+        // Waiting for the end of the frame: it wakes no more, but stops being live with its
+        // object, so that nothing freed with the object is left in the update list.
+        if (component.live_ && !activeInHierarchy_) DisableComponent(component);
+        return true;
+    }
     if (activeInHierarchy_ && !component.awoken_) {
         component.awoken_ = true;
-        component.Awake();
+        component.waking_ = true;
+        GuardStep(component, "Awake", [&component] { component.Awake(); });
+        component.waking_ = false;
+        if (!activeInHierarchy_ || !component.enabled_) {
+            // It will not become live now: what its Awake started would wait for a later activation.
+            Scene::Active().StopRoutines(component);
+            Scene::Active().CancelInvokes(component, {});
+        }
         if (!activeInHierarchy_) return false;
     }
     const bool shouldBeLive = activeInHierarchy_ && component.enabled_;
     if (shouldBeLive && !component.live_) {
         component.live_ = true;
         Scene::Active().SetLive(component, true);
-        component.OnEnable();
+        GuardStep(component, "OnEnable", [&component] { component.OnEnable(); });
     } else if (!shouldBeLive && component.live_) {
-        component.live_ = false;
-        Scene::Active().SetLive(component, false);
-        component.OnDisable();
+        DisableComponent(component);
     }
     return true;
+}
+
+void GameObject::DisableComponent(Component& component) {
+    component.live_ = false;
+    Scene::Active().SetLive(component, false);
+    GuardStep(component, "OnDisable", [&component] { component.OnDisable(); });
 }
 
 void GameObject::SetInScene(bool inScene) {

@@ -89,6 +89,7 @@ class GameObject final : public Object {
     void UpdateActivation();
     // False when the component's Awake deactivated this object.
     bool UpdateComponentActivation(Component& component);
+    void DisableComponent(Component& component);
     void SetInScene(bool inScene);
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
 

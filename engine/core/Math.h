@@ -19,9 +19,10 @@ struct Color {
 
     bool operator==(const Color&) const = default;
     Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    // Exact at both ends, which from + (to - from) * t is not.
     static Color Lerp(const Color& from, const Color& to, float t) {
-        return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-                from.a + (to.a - from.a) * t};
+        const float s = 1.0f - t;
+        return {from.r * s + to.r * t, from.g * s + to.g * t, from.b * s + to.b * t, from.a * s + to.a * t};
     }
 };
 

@@ -1,13 +1,8 @@
 #include "engine/core/Routine.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
-
-void Routine::promise_type::unhandled_exception() {
-    Log::CurrentException("A routine");
-}
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
@@ -30,6 +25,10 @@ bool Routine::await_suspend(Handle caller) {
         return false;
     }
     return true;
+}
+
+void Routine::await_resume() const {
+    if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle handle) const {

@@ -5,6 +5,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 namespace engine {
@@ -23,13 +24,16 @@ class Routine {
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception();
+        // Kept, not logged here: the scene names the routine's component, and a routine that
+        // awaits this one fails with it.
+        void unhandled_exception() { error = std::current_exception(); }
 
         WaitKind wait = WaitKind::None;
         double resumeAt = 0.0;
         std::uint64_t resumeFrame = 0;
         std::function<bool()> until;
         std::coroutine_handle<promise_type> child;
+        std::exception_ptr error;
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -51,7 +55,8 @@ class Routine {
     // co_await another routine: it runs at once and the caller continues when it is done.
     bool await_ready() const noexcept { return Done(); }
     bool await_suspend(Handle caller);
-    void await_resume() const noexcept {}
+    // Rethrows what the awaited routine threw, so that the caller ends with it.
+    void await_resume() const;
 
   private:
     Handle handle_;

@@ -5,21 +5,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StepGuard.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Messages.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine {
-
-namespace {
-
-// Inside a catch block: "Door: Lamp.Update stopped on an exception: ...".
-void LogStepException(const Component& component, const char* step) {
-    Log::CurrentException(component.Name() + ": " + component.Type().name + "." + step);
-}
-
-}  // namespace
 
 Scene& Scene::Active() {
     static Scene scene;
@@ -96,7 +88,7 @@ void Scene::DestroyNow(GameObject* object) {
         GameObject* current = stack.back();
         stack.pop_back();
         for (auto& component : current->components_) {
-            if (component->awoken_) component->OnDestroy();
+            if (component->awoken_) GuardStep(*component, "OnDestroy", [&] { component->OnDestroy(); });
             StopRoutines(*component);
             CancelInvokes(*component, {});
         }
@@ -109,13 +101,8 @@ void Scene::DestroyNow(GameObject* object) {
 
 void Scene::DestroyComponentNow(Component* component) {
     GameObject* owner = component->GetGameObject();
-    if (component == owner->GetTransform()) return;  // a transform goes with its object
-    if (component->live_) {
-        component->live_ = false;
-        SetLive(*component, false);
-        component->OnDisable();
-    }
-    if (component->awoken_) component->OnDestroy();
+    if (component->live_) owner->DisableComponent(*component);
+    if (component->awoken_) GuardStep(*component, "OnDestroy", [component] { component->OnDestroy(); });
     StopRoutines(*component);
     CancelInvokes(*component, {});
     auto& list = owner->components_;
@@ -129,6 +116,12 @@ void Scene::QueueDestroy(Object* object) {
         if (go->destroyPending_) return;
         go->destroyPending_ = true;
     } else if (auto* component = dynamic_cast<Component*>(object)) {
+        if (component == component->GetTransform()) {
+            // The object's children, position and look-ups all hang on its transform.
+            Log::Error("Destroy: the Transform of " + component->Name() +
+                       " goes only with its object; destroy the object instead");
+            return;
+        }
         if (component->destroyPending_) return;
         component->destroyPending_ = true;
     } else {
@@ -190,11 +183,7 @@ void Scene::RunStarts() {
         Component* component = pendingStarts_[i].Get();
         if (!component || component->started_ || !component->live_) continue;
         component->started_ = true;
-        try {
-            component->Start();
-        } catch (...) {
-            LogStepException(*component, "Start");
-        }
+        GuardStep(*component, "Start", [component] { component->Start(); });
     }
     pendingStarts_.clear();
 }
@@ -219,11 +208,7 @@ void Scene::UpdateLive(void (Component::*step)(), const char* stepName) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = live_[i];
         if (!c || !c->started_) continue;
-        try {
-            (c->*step)();
-        } catch (...) {
-            LogStepException(*c, stepName);
-        }
+        GuardStep(*c, stepName, [c, step] { (c->*step)(); });
     }
     updatingLive_ = false;
 }
@@ -234,13 +219,28 @@ RoutineId Scene::AddRoutine(Component& owner, Routine::Handle handle) {
     if (!handle) return 0;
     const RoutineId id = nextRoutineId_++;
     // Runs at once up to the first wait, as a routine started from code expects.
+    const Ref<Component> ownerRef(&owner);
     handle.resume();
-    if (handle.done() || !owner.IsActiveAndEnabled()) {
+    LogRoutineError(ownerRef, handle);
+    const Component* alive = ownerRef.Get();
+    if (handle.done() || !alive || !alive->CanRunRoutines()) {
         handle.destroy();
         return id;
     }
-    routines_.push_back({id, Ref<Component>(&owner), handle});
+    routines_.push_back({id, ownerRef, handle});
     return id;
+}
+
+void Scene::LogRoutineError(const Ref<Component>& owner, Routine::Handle handle) {
+    if (!handle.done() || !handle.promise().error) return;
+    try {
+        std::rethrow_exception(handle.promise().error);
+    } catch (...) {
+        if (const Component* component = owner.Get())
+            LogStepException(*component, "routine");
+        else
+            Log::CurrentException("A routine of a destroyed object");
+    }
 }
 
 // A routine that is running right now (it stopped itself) is freed once it suspends.
@@ -321,10 +321,19 @@ void Scene::StepRoutines(bool endOfFrame) {
             routines_[i].handle = {};
             continue;
         }
-        if (!WaitIsOver(Innermost(handle).promise(), endOfFrame)) continue;
+        bool over = false;
+        // A WaitUntil condition is game code: one that throws ends its routine.
+        if (!GuardStep(*owner, "WaitUntil",
+                       [&] { over = WaitIsOver(Innermost(handle).promise(), endOfFrame); })) {
+            handle.destroy();
+            routines_[i].handle = {};
+            continue;
+        }
+        if (!over) continue;
         running_ = handle;
         Advance(handle);
         running_ = {};
+        LogRoutineError(routines_[i].owner, handle);
         if (routines_[i].handle && (routines_[i].handle.done() || routines_[i].stopRequested)) {
             routines_[i].handle.destroy();
             routines_[i].handle = {};
@@ -374,12 +383,10 @@ void Scene::RunInvokes() {
             invokes_[i].dueAt += invokes_[i].repeatRate;
         else
             invokes_[i].cancelled = true;
-        try {
+        GuardStep(*owner, method, [owner, &method] {
             if (!CallMethod(*owner, method))
                 Log::Warning("Invoke: " + owner->Type().name + " has no method " + method);
-        } catch (...) {
-            LogStepException(*owner, method.c_str());
-        }
+        });
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
 }

@@ -77,6 +77,8 @@ class Scene {
     void DestroyComponentNow(Component* component);
     void StepRoutines(bool endOfFrame);
     void StopEntry(RoutineEntry& entry);
+    // A routine that ended on an exception is logged with its component.
+    static void LogRoutineError(const Ref<Component>& owner, Routine::Handle handle);
     void CompactLive();
     void UpdateLive(void (Component::*step)(), const char* stepName);
 

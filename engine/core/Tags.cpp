@@ -1,8 +1,11 @@
 #include "engine/core/Tags.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonRead.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -23,14 +26,22 @@ void Tags::Declare(std::string_view tag) {
 void Tags::LoadDeclared() {
     auto text = Resources::LoadText("ProjectSettings");
     if (!text) return;
-    const auto settings = nlohmann::json::parse(*text, nullptr, false);
-    if (settings.is_discarded() || !settings.is_object()) {
-        Log::Error("ProjectSettings.json: not a JSON object");
+    std::string error;
+    const auto settings = json_read::Parse(*text, error);
+    if (!settings || !settings->is_object()) {
+        Log::Error("ProjectSettings.json: not a JSON object" + (settings ? "" : " (" + error + ")"));
         return;
     }
-    if (auto it = settings.find("tags"); it != settings.end() && it->is_array())
-        for (const auto& tag : *it)
-            if (tag.is_string()) Declare(tag.get<std::string>());
+    const auto* tags = json_read::Member(*settings, "tags");
+    if (!tags) return;
+    const bool names =
+        tags->is_array() &&
+        std::all_of(tags->begin(), tags->end(), [](const nlohmann::json& tag) { return tag.is_string(); });
+    if (!names) {
+        Log::Error("ProjectSettings.json: \"tags\" must be a list of names; no tag of it is declared");
+        return;
+    }
+    for (const auto& tag : *tags) Declare(tag.get<std::string>());
 }
 
 int Tags::Id(std::string_view tag) {

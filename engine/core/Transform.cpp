@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -46,7 +47,13 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = Parent();
-    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+    Vector3 local = parent ? parent->InverseTransformPoint(position) : position;
+    // A parent scaled to 0 on an axis cannot be inverted: no local position reaches the asked
+    // one, and the object stays where it is rather than becoming NaN.
+    const Vector3 current = LocalPosition();
+    for (int axis = 0; axis < 3; ++axis)
+        if (!std::isfinite(local[axis])) local[axis] = current[axis];
+    SetLocalPosition(local);
 }
 
 Quaternion Transform::Rotation() const {

@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,13 +75,17 @@ bool SyncDirectory(const std::filesystem::path& directory) {
     return fd.Valid() && ::fsync(fd.Get()) == 0;
 }
 
-// A hidden name beside the target, unique within the process, that nothing reads as the file.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// A hidden name beside the target, unique within the process, that nothing reads as the file:
+// ".<name>.tmp-<process id>-<counter>".
 FileDescriptor CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
     static std::atomic<unsigned> counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = target.filename().string();
         name.insert(0, 1, '.');
-        name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        name += kTemporaryMark;
+        name += std::to_string(::getpid()) + "-" + std::to_string(counter++);
         temporary = DirectoryOf(target) / name;
         FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (fd.Valid() || errno != EEXIST) return fd;
@@ -146,6 +151,29 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
     return content;
 }
 
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.size() <= 9 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process that made a temporary file, when `name` is one.
+std::optional<pid_t> TemporaryOwner(std::string_view name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2) return std::nullopt;
+    const std::string_view numbers = name.substr(mark + kTemporaryMark.size());
+    const std::size_t dash = numbers.find('-');
+    if (dash == std::string_view::npos || !AllDigits(numbers.substr(0, dash)) ||
+        !AllDigits(numbers.substr(dash + 1)))
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(numbers.substr(0, dash))));
+}
+
+// At start-up nothing of this process is being written, so its own id counts as gone too.
+bool StillRunning(pid_t process) {
+    if (process == ::getpid() || process <= 0) return false;
+    return ::kill(process, 0) == 0 || errno != ESRCH;
+}
+
 }  // namespace
 
 std::optional<std::string> Files::ReadText(const std::filesystem::path& path) {
@@ -187,6 +215,28 @@ std::optional<std::filesystem::path> Files::MoveAside(const std::filesystem::pat
     }
     SyncDirectory(DirectoryOf(path));
     return aside;
+}
+
+int Files::RemoveStaleTemporaries(const std::filesystem::path& directory) {
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::optional<pid_t> owner = TemporaryOwner(it->path().filename().string());
+        std::error_code kind;
+        if (!owner || StillRunning(*owner) || !it->is_regular_file(kind)) continue;
+        if (::unlink(it->path().c_str()) != 0) {
+            Log::Warning("Could not remove the stale temporary file " + it->path().string() + ": " +
+                         Reason());
+            continue;
+        }
+        Log::Info("removed " + it->path().string() + ", left by a write that did not finish");
+        ++removed;
+    }
+    if (error)
+        Log::Warning("Could not look for stale temporary files in " + directory.string() + ": " +
+                     error.message());
+    return removed;
 }
 
 void Files::SimulateCrashInNextWrite(std::size_t bytesBeforeCrash) {

@@ -36,6 +36,11 @@ class Files {
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
                                                           std::string_view suffix = ".bad");
 
+    // Removes what writes that died mid-way left in `directory`: their temporary files, unless
+    // the process that made one still runs (another instance on the same data). Called at
+    // start-up, before this process writes. Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& directory);
+
     // Tests: the next write stops after this many bytes of its temporary file and returns false
     // without renaming or cleaning up, as if the process had died at that moment.
     static void SimulateCrashInNextWrite(std::size_t bytesBeforeCrash);

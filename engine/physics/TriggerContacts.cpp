@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StepGuard.h"
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
@@ -92,10 +93,11 @@ void TriggerContacts::Deliver(const Ref<Collider2D>& receiver, const Ref<Collide
         if (!target || !otherCollider || !target->ActiveInHierarchy() || i >= target->Components().size())
             return;
         Component* component = target->Components()[i].get();
+        // One listener that throws must not keep the others, or any later exit, from being heard.
         if (enter)
-            component->OnTriggerEnter2D(*otherCollider);
+            GuardStep(*component, "OnTriggerEnter2D", [&] { component->OnTriggerEnter2D(*otherCollider); });
         else
-            component->OnTriggerExit2D(*otherCollider);
+            GuardStep(*component, "OnTriggerExit2D", [&] { component->OnTriggerExit2D(*otherCollider); });
     }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/platform/MessageQueue.h"
 
+#include "engine/core/Log.h"
+
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -25,7 +28,14 @@ void MessageQueue::Drain(const std::function<void(const QueuedMessage&)>& delive
         if (posted.empty()) return;
         delivering.swap(posted);
     }
-    for (const QueuedMessage& message : delivering) deliver(message);
+    // A receiver that throws loses only its own message: the rest are delivered, none twice.
+    for (const QueuedMessage& message : delivering) {
+        try {
+            deliver(message);
+        } catch (...) {
+            Log::CurrentException("A native message to " + message.objectName + "." + message.method);
+        }
+    }
     delivering.clear();
 }
 

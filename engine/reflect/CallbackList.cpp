@@ -1,5 +1,7 @@
 #include "engine/reflect/CallbackList.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Messages.h"
@@ -26,8 +28,18 @@ void CallbackList::Invoke(const Arg& value) const {
         if (SendMessage(target, call.method, argument) == 0)
             Log::Warning("No component on " + target->Name() + " takes the call " + call.method);
     }
-    const auto listeners = listeners_;
-    for (const auto& [id, listener] : listeners) listener(value);
+    // By id: a listener removed by an earlier one is not called, one added waits for the next call.
+    std::vector<int> ids;
+    ids.reserve(listeners_.size());
+    for (const auto& entry : listeners_) ids.push_back(entry.first);
+    for (const int id : ids) {
+        const auto found = std::find_if(listeners_.begin(), listeners_.end(),
+                                        [id](const auto& entry) { return entry.first == id; });
+        if (found == listeners_.end()) continue;
+        // A copy: the listener may remove itself while it runs.
+        const Listener listener = found->second;
+        listener(value);
+    }
 }
 
 }  // namespace engine

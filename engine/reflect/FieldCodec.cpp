@@ -8,7 +8,7 @@ namespace engine {
 namespace detail {
 
 void WrongType(LoadContext& context, const char* expected, const nlohmann::json& value) {
-    context.Error(std::string("expected ") + expected + ", found " + value.dump());
+    context.Error(std::string("expected ") + expected + ", found " + json_read::Describe(value));
 }
 
 bool ReadFloats(const nlohmann::json& value, float* out, int count, LoadContext& context) {
@@ -17,11 +17,12 @@ bool ReadFloats(const nlohmann::json& value, float* out, int count, LoadContext&
         return false;
     }
     for (int i = 0; i < count; ++i) {
-        if (!value[i].is_number()) {
-            WrongType(context, "a number", value[i]);
+        const auto number = json_read::Finite<float>(value[i]);
+        if (!number) {
+            WrongType(context, value[i].is_number() ? "a finite number" : "a number", value[i]);
             return false;
         }
-        out[i] = value[i].get<float>();
+        out[i] = *number;
     }
     return true;
 }
@@ -53,10 +54,14 @@ void FieldCodec<Arg>::Read(Arg& out, const nlohmann::json& v, LoadContext& c) {
         out = v.get<std::string>();
     else if (v.is_boolean())
         out = v.get<bool>();
+    else if (const auto whole = json_read::Integer<int>(v))
+        out = *whole;
     else if (v.is_number_integer())
-        out = v.get<int>();
+        detail::WrongType(c, detail::IntegerRange<int>().c_str(), v);
+    else if (const auto number = json_read::Finite<float>(v))
+        out = *number;
     else if (v.is_number())
-        out = v.get<float>();
+        detail::WrongType(c, "a finite number", v);
     else if (v.is_object() && v.contains("component"))
         out = Ref<Component>(c.ResolveComponent(v, Component::StaticType()));
     else if (v.is_object() && v.contains("ref"))

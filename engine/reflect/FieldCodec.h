@@ -3,6 +3,7 @@
 // FieldCodec<T> with Read and Copy.
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/io/JsonRead.h"
 #include "engine/reflect/CallbackList.h"
 #include "engine/reflect/FieldCodecFwd.h"
 #include "engine/reflect/LoadContext.h"
@@ -28,6 +30,11 @@ struct PlainCopy {
 
 namespace detail {
 void WrongType(LoadContext& context, const char* expected, const nlohmann::json& value);
+template <class T>
+std::string IntegerRange() {
+    return "an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+           std::to_string(std::numeric_limits<T>::max());
+}
 bool ReadFloats(const nlohmann::json& value, float* out, int count, LoadContext& context);
 }  // namespace detail
 
@@ -48,9 +55,8 @@ void ReadEnumByName(E& out, const nlohmann::json& value, LoadContext& context,
         for (std::string_view name : names)
             known += (known.empty() ? "\"" : ", \"") + std::string(name) + "\"";
         context.Error("unknown " + std::string(what) + " \"" + text + "\" (" + known + ")");
-    } else if (value.is_number_integer() && value.get<int>() >= 0 &&
-               value.get<std::size_t>() < names.size()) {
-        out = static_cast<E>(value.get<int>());
+    } else if (const auto number = json_read::Integer<std::size_t>(value); number && *number < names.size()) {
+        out = static_cast<E>(*number);
     } else {
         detail::WrongType(context, what, value);
     }
@@ -69,31 +75,33 @@ struct FieldCodec<bool> : PlainCopy<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCopy<T> {
     static void Read(T& out, const nlohmann::json& v, LoadContext& c) {
-        if (v.is_number_integer())
-            out = v.get<T>();
+        if (const auto number = json_read::Integer<T>(v))
+            out = *number;
+        else if (v.is_number_integer())
+            detail::WrongType(c, detail::IntegerRange<T>().c_str(), v);
         else
             detail::WrongType(c, "an integer", v);
     }
 };
 
-// Enums are written as their integer values.
+// Enums are written as their integer values, one of EnumValues<T>.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> : PlainCopy<T> {
     static void Read(T& out, const nlohmann::json& v, LoadContext& c) {
-        if (v.is_number_integer())
-            out = static_cast<T>(v.get<int>());
+        if (const auto number = json_read::Integer<int>(v); number && EnumValues<T>::Has(*number))
+            out = static_cast<T>(*number);
         else
-            detail::WrongType(c, "an integer (enum value)", v);
+            detail::WrongType(c, ("an integer (enum value) from " + EnumValues<T>::Values()).c_str(), v);
     }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<T> {
     static void Read(T& out, const nlohmann::json& v, LoadContext& c) {
-        if (v.is_number())
-            out = v.get<T>();
+        if (const auto number = json_read::Finite<T>(v))
+            out = *number;
         else
-            detail::WrongType(c, "a number", v);
+            detail::WrongType(c, v.is_number() ? "a finite number" : "a number", v);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/JsonRead.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ void LoadContext::DeclareId(const std::string& id, GameObject* object) {
 GameObject* LoadContext::ResolveObject(const nlohmann::json& value) {
     if (value.is_null()) return nullptr;
     if (!value.is_object() || !value.contains("ref") || !value["ref"].is_string()) {
-        Error("expected a reference {\"ref\": \"id\"}, found " + value.dump());
+        Error("expected a reference {\"ref\": \"id\"}, found " + json_read::Describe(value));
         return nullptr;
     }
     const std::string id = value["ref"].get<std::string>();

@@ -1,6 +1,7 @@
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
-#include "engine/core/Log.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine {
@@ -16,7 +17,13 @@ std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>>& Types() {
 TypeInfo& TypeRegistry::Define(std::string name, std::string baseName) {
     auto& types = Types();
     auto [it, added] = types.try_emplace(name, nullptr);
-    if (!added) Log::Error("Component type registered twice: " + name);
+    if (!added) {
+        // Scene data names types without namespaces, so a second class of the same name would
+        // take over the first one's description. Registration runs before main: stop right there.
+        std::fprintf(stderr, "[error] Two component types are named %s: type names are global, rename one\n",
+                     name.c_str());
+        std::_Exit(1);
+    }
     it->second = std::make_unique<TypeInfo>();
     it->second->name = std::move(name);
     it->second->baseName = std::move(baseName);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/JsonRead.h"
 #include "engine/reflect/LoadContext.h"
 
 namespace engine {
@@ -30,7 +31,8 @@ void FieldCodec<const Material*, void>::Read(const Material*& out, const nlohman
     }
     const Material* found = value.is_string() ? Material::Find(value.get<std::string>()) : nullptr;
     if (!found) {
-        context.Error("expected a material name (\"Default\" or \"Grey\"), found " + value.dump());
+        context.Error("expected a material name (\"Default\" or \"Grey\"), found " +
+                      json_read::Describe(value));
         return;
     }
     out = found;

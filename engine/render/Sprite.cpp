@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/JsonRead.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
@@ -35,7 +36,8 @@ void FieldCodec<const Sprite*, void>::Read(const Sprite*& out, const nlohmann::j
     const auto atlas = value.is_object() ? value.find("atlas") : value.end();
     const auto name = value.is_object() ? value.find("name") : value.end();
     if (atlas == value.end() || name == value.end() || !atlas->is_string() || !name->is_string()) {
-        context.Error("expected a sprite {\"atlas\": ..., \"name\": ...}, found " + value.dump());
+        context.Error("expected a sprite {\"atlas\": ..., \"name\": ...}, found " +
+                      json_read::Describe(value));
         return;
     }
     const std::string atlasPath = atlas->get<std::string>();

@@ -4,16 +4,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonRead.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
 
 bool ReadNumber(const nlohmann::json& entry, const char* key, float& out) {
-    const auto it = entry.find(key);
-    if (it == entry.end() || !it->is_number()) return false;
-    out = it->get<float>();
-    return true;
+    const auto* value = json_read::Member(entry, key);
+    const auto number = value ? json_read::Finite<float>(*value) : std::nullopt;
+    if (number) out = *number;
+    return number.has_value();
 }
 
 }  // namespace
@@ -27,11 +29,13 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::filesystem::path& 
         Log::Error(where + ": cannot read the atlas sheet");
         return nullptr;
     }
-    const auto sheet = nlohmann::json::parse(*text, nullptr, false);
-    if (sheet.is_discarded() || !sheet.is_object()) {
-        Log::Error(where + ": not a JSON object");
+    std::string parseError;
+    const auto parsed = json_read::Parse(*text, parseError);
+    if (!parsed || !parsed->is_object()) {
+        Log::Error(where + ": not a JSON object" + (parsed ? "" : " (" + parseError + ")"));
         return nullptr;
     }
+    const nlohmann::json& sheet = *parsed;
     const auto image = sheet.find("image");
     if (image == sheet.end() || !image->is_string()) {
         Log::Error(where + ": \"image\" must name the atlas picture");
@@ -40,7 +44,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::filesystem::path& 
     float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit;
     if (sheet.contains("pixelsPerUnit") &&
         (!ReadNumber(sheet, "pixelsPerUnit", pixelsPerUnit) || pixelsPerUnit <= 0)) {
-        Log::Error(where + ": \"pixelsPerUnit\" must be a positive number");
+        Log::Error(where + ": \"pixelsPerUnit\" must be a positive finite number");
         return nullptr;
     }
     const auto sprites = sheet.find("sprites");
@@ -57,8 +61,15 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::filesystem::path& 
     }
     std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
     const std::filesystem::path imageFile = file.parent_path() / imageName;
-    if (!std::filesystem::is_regular_file(imageFile)) {
+    // A name longer than the file system allows is only an error code here, never an exception.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(imageFile, error)) {
         Log::Error(where + ": picture " + imageName.string() + " not found");
+        return nullptr;
+    }
+    if (!Resources::IsInsideRoot(imageFile)) {
+        Log::Error(where + ": picture " + imageName.string() +
+                   " is a link that leads outside the asset root");
         return nullptr;
     }
     atlas->texture_ = Texture::LoadFile(imageFile, std::string(path));
@@ -80,11 +91,14 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::filesystem::path& 
             return nullptr;
         }
         if (const auto p = entry.find("pivot"); p != entry.end()) {
-            if (!p->is_array() || p->size() != 2 || !(*p)[0].is_number() || !(*p)[1].is_number()) {
-                Log::Error(place + ": \"pivot\" must be [x, y]");
+            const bool pair = p->is_array() && p->size() == 2;
+            const auto x = pair ? json_read::Finite<float>((*p)[0]) : std::nullopt;
+            const auto y = pair ? json_read::Finite<float>((*p)[1]) : std::nullopt;
+            if (!x || !y) {
+                Log::Error(place + ": \"pivot\" must be [x, y] of finite numbers");
                 return nullptr;
             }
-            pivot = {(*p)[0].get<float>(), (*p)[1].get<float>()};
+            pivot = {*x, *y};
         }
         if (rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 ||
             rect.x + rect.width > textureWidth || rect.y + rect.height > textureHeight) {

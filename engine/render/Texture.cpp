@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonRead.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/resources/Resources.h"
 
@@ -125,7 +126,7 @@ void FieldCodec<const Texture*, void>::Read(const Texture*& out, const nlohmann:
         return;
     }
     if (!value.is_string()) {
-        context.Error("expected a texture path, found " + value.dump());
+        context.Error("expected a texture path, found " + json_read::Describe(value));
         return;
     }
     const std::string path = value.get<std::string>();

@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -65,9 +66,23 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path,
     for (std::string_view ending : endings) {
         std::filesystem::path file = assetRoot / (std::string(path) + std::string(ending));
         std::error_code error;
-        if (std::filesystem::is_regular_file(file, error)) return file;
+        if (!std::filesystem::is_regular_file(file, error)) continue;
+        if (!IsInsideRoot(file)) {
+            Log::Error("Resource path refused (a link leads outside the asset root): " + std::string(path));
+            return std::nullopt;
+        }
+        return file;
     }
     return std::nullopt;
+}
+
+bool Resources::IsInsideRoot(const std::filesystem::path& file) {
+    std::error_code fileError, rootError;
+    const std::filesystem::path real = std::filesystem::canonical(file, fileError);
+    const std::filesystem::path root = std::filesystem::canonical(assetRoot, rootError);
+    if (fileError || rootError) return false;
+    const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+    return rootEnd == root.end();
 }
 
 void Resources::ClearCache() {

@@ -39,6 +39,8 @@ class Resources {
     static std::optional<std::filesystem::path> Find(std::string_view path,
                                                      std::span<const std::string_view> endings);
     static bool IsSafePath(std::string_view path);
+    // The file, all links followed, lies under the asset root (all links followed too).
+    static bool IsInsideRoot(const std::filesystem::path& file);
 
     // T provides kEndings and LoadFile(file, path). Returns null when missing (callers log).
     template <class T>

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Tags.h"
+#include "engine/io/JsonRead.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneAssets.h"
@@ -18,6 +19,9 @@ using nlohmann::json;
 constexpr const char* kNodeKeys[] = {"name", "id",         "tag",      "active", "persistent", "transform",
                                      "rect", "components", "children", "prefab", "overrides"};
 constexpr const char* kComponentKeys[] = {"type", "enabled"};
+constexpr const char* kOverrideKeys[] = {"path", "active", "transform", "rect", "component", "fields"};
+// Far deeper than any real scene; a file nested deeper would overflow the stack while it is built.
+constexpr int kMaxDepth = 256;
 
 bool IsOneOf(const std::string& key, const auto& keys) {
     return std::any_of(std::begin(keys), std::end(keys), [&key](const char* k) { return key == k; });
@@ -82,8 +86,13 @@ void ObjectBuilder::LogErrors() const {
     for (const std::string& error : context_.Errors()) Log::Error(error);
 }
 
-std::unique_ptr<GameObject> ObjectBuilder::BuildNode(const json& node, const std::string& parentPath) {
+std::unique_ptr<GameObject> ObjectBuilder::BuildNode(const json& node, const std::string& parentPath,
+                                                     int depth) {
     context_.SetPlace(parentPath);
+    if (depth >= kMaxDepth) {
+        context_.Error("objects are nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        return nullptr;
+    }
     if (!node.is_object()) {
         context_.Error("an object node must be a JSON object");
         return nullptr;
@@ -115,7 +124,7 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildNode(const json& node, const std
             context_.Error("\"children\" must be an array");
         } else {
             for (const json& childNode : *children) {
-                std::unique_ptr<GameObject> child = BuildNode(childNode, path);
+                std::unique_ptr<GameObject> child = BuildNode(childNode, path, depth + 1);
                 if (!child) continue;
                 child->parent_ = object.get();
                 object->children_.push_back(std::move(child));
@@ -126,9 +135,12 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildNode(const json& node, const std
 }
 
 void ObjectBuilder::ApplyNodeSettings(GameObject& object, const json& node, bool isInstance) {
-    if (isInstance)
-        if (auto name = node.find("name"); name != node.end() && name->is_string())
+    if (auto name = node.find("name"); isInstance && name != node.end()) {
+        if (name->is_string())
             object.SetName(name->get<std::string>());
+        else
+            context_.Error("\"name\" must be a string");
+    }
     if (auto id = node.find("id"); id != node.end()) {
         if (id->is_string())
             context_.DeclareId(id->get<std::string>(), &object);
@@ -255,7 +267,14 @@ void ObjectBuilder::ApplyOverrides(const PendingOverrides& pending) {
             context_.Error("an override must be an object");
             continue;
         }
-        const std::string childPath = entry.value("path", std::string());
+        for (const auto& [key, value] : entry.items())
+            if (!IsOneOf(key, kOverrideKeys)) context_.Error("unknown override key \"" + key + "\"");
+        const json* pathValue = json_read::Member(entry, "path");
+        if (pathValue && !pathValue->is_string()) {
+            context_.Error("override \"path\" must be a string of child names");
+            continue;
+        }
+        const std::string childPath = pathValue ? pathValue->get<std::string>() : std::string();
         Transform* target = pending.instance->GetTransform()->Find(childPath);
         if (!target) {
             context_.Error("override path \"" + childPath + "\" not found in the prefab");
@@ -275,7 +294,12 @@ void ObjectBuilder::ApplyOverrides(const PendingOverrides& pending) {
         }
         auto fields = entry.find("fields");
         if (fields == entry.end()) continue;
-        const std::string typeName = entry.value("component", std::string());
+        const json* componentValue = json_read::Member(entry, "component");
+        if (!componentValue || !componentValue->is_string()) {
+            context_.Error("override \"fields\" need a \"component\" type name");
+            continue;
+        }
+        const std::string typeName = componentValue->get<std::string>();
         Component* component = object.GetComponent(typeName);
         if (!component) {
             context_.Error("override: no component \"" + typeName + "\" on \"" + object.Name() + "\"");

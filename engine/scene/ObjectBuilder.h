@@ -19,8 +19,9 @@ class ObjectBuilder {
   public:
     explicit ObjectBuilder(std::string fileName, std::vector<std::string> prefabStack = {});
 
-    // Phase one for one node and its subtree.
-    std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, const std::string& parentPath);
+    // Phase one for one node and its subtree (`depth` levels below the file's roots).
+    std::unique_ptr<GameObject> BuildNode(const nlohmann::json& node, const std::string& parentPath,
+                                          int depth = 0);
     // Phase two: fields and prefab overrides. False when any error was found.
     bool ApplyFields();
 

@@ -1,6 +1,5 @@
 #include "engine/settings/SettingsStore.h"
 
-#include <climits>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -10,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonRead.h"
 
 namespace engine {
 namespace {
@@ -65,17 +65,16 @@ std::optional<std::string> Parse(const std::string& text, std::map<std::string, 
     if (!root.is_object()) return std::string("not a JSON object");
     for (const auto& [key, value] : root.items()) {
         if (value.is_number_integer()) {
-            const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= INT_MAX
-                                                         : value.get<std::int64_t>() >= INT_MIN &&
-                                                               value.get<std::int64_t>() <= INT_MAX;
-            if (!fits) return "key \"" + key + "\": integer out of range";
-            values.emplace(key, value.get<int>());
+            const auto number = json_read::Integer<int>(value);
+            if (!number) return "key \"" + key + "\": integer out of range";
+            values.emplace(key, *number);
         } else if (value.is_number_float() && std::isfinite(value.get<float>())) {
             values.emplace(key, value.get<float>());
         } else if (value.is_string()) {
             values.emplace(key, value.get<std::string>());
         } else {
-            return "key \"" + key + "\": not an int, float or string (" + value.dump() + ")";
+            // Never the whole value: dumping one nested a hundred thousand deep overflows the stack.
+            return "key \"" + key + "\": not an int, float or string (" + json_read::Describe(value) + ")";
         }
     }
     return std::nullopt;
@@ -175,8 +174,11 @@ bool SettingsStore::Save() {
         return false;
     }
     SettingsJson root = SettingsJson::object();
-    for (const auto& [key, value] : state.values)
-        std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+    // clang 14 cannot capture a structured binding, and the fuzz preset builds with it.
+    for (const auto& entry : state.values) {
+        const std::string& key = entry.first;
+        std::visit([&root, &key](const auto& v) { root[key] = v; }, entry.second);
+    }
     // Text that is not valid UTF-8 is written with replacement characters rather than dropped.
     const std::string text = root.dump(2, ' ', false, SettingsJson::error_handler_t::replace) + "\n";
     if (!Files::WriteText(*state.file, text)) {

@@ -5,10 +5,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/reflect/FieldCodecFwd.h"
 
 namespace engine {
 
 enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+TB_ENUM_COUNT(ScaleMode, 2);
 
 class CanvasScaler : public Component {
     TB_COMPONENT(CanvasScaler)

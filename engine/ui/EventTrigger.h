@@ -28,6 +28,13 @@ enum class EventTriggerType {
     BeginDrag = 13,
     EndDrag = 14,
 };
+template <>
+struct EnumValues<EventTriggerType> {
+    static constexpr bool Has(int value) {
+        return (value >= 0 && value <= 6) || (value >= 12 && value <= 14);
+    }
+    static std::string Values() { return "0 to 6 or 12 to 14"; }
+};
 
 struct EventTriggerEntry {
     EventTriggerType eventID = EventTriggerType::PointerClick;

@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reflect/FieldCodecFwd.h"
 #include "engine/render/SdlHandles.h"
 
 namespace engine {
 
 enum class TextAlign { Left, Center, Right };
+TB_ENUM_COUNT(TextAlign, 3);
 
 class Font {
   public:

@@ -6,12 +6,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/events/EventHandlers.h"
+#include "engine/reflect/FieldCodecFwd.h"
 
 namespace engine {
 
 class Graphic;
 
 enum class Transition { None = 0, ColorTint = 1 };
+TB_ENUM_COUNT(Transition, 2);
 
 class Selectable : public Component,
                    public IPointerEnterHandler,

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/reflect/CallbackList.h"
+#include "engine/reflect/FieldCodecFwd.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ namespace engine {
 class RectTransform;
 
 enum class SliderDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
+TB_ENUM_COUNT(SliderDirection, 4);
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
     TB_COMPONENT(Slider)

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/reflect/FieldCodecFwd.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/ui/Graphic.h"
@@ -14,6 +15,7 @@
 namespace engine {
 
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+TB_ENUM_COUNT(HorizontalWrapMode, 2);
 
 class Text : public Graphic, private RendererResource {
     TB_COMPONENT(Text)

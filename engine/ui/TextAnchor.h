@@ -1,6 +1,8 @@
 // Where content sits inside a rectangle (texts, layout groups), row by row from the top.
 #pragma once
 
+#include "engine/reflect/FieldCodecFwd.h"
+
 namespace engine {
 
 enum class TextAnchor {
@@ -14,6 +16,7 @@ enum class TextAnchor {
     LowerCenter = 7,
     LowerRight = 8,
 };
+TB_ENUM_COUNT(TextAnchor, 9);
 
 // 0 left, 0.5 centre, 1 right.
 inline float HorizontalFraction(TextAnchor anchor) {

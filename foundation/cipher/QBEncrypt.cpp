@@ -58,6 +58,9 @@ std::string QBEncrypt::EncryptToBase64String(std::string_view data, std::string_
 std::optional<QBEncrypt::Bytes> QBEncrypt::Decrypt(ByteSpan data, ByteSpan key) {
     if (data.empty()) return Bytes{};
     std::vector<std::uint32_t> words = ToUInt32Array(data, false);
+    // A ciphertext always holds a data word and the length word; one word is damaged data, not
+    // an empty plaintext.
+    if (words.size() < 2) return std::nullopt;
     Decrypt(words, KeyWords(key));
     return ToByteArray(words, true);
 }
@@ -137,7 +140,8 @@ std::optional<QBEncrypt::Bytes> QBEncrypt::ToByteArray(std::span<const std::uint
     }
     Bytes bytes(length);
     if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(bytes.data(), data.data(), length);
+        // An empty vector's data() may be null, which memcpy must not be given even for 0 bytes.
+        if (length > 0) std::memcpy(bytes.data(), data.data(), length);
     } else {
         for (std::size_t i = 0; i < length; ++i)
             bytes[i] = static_cast<unsigned char>(data[i >> 2] >> ((i & 3) << 3));

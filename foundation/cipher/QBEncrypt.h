@@ -2,8 +2,9 @@
 // last word of the ciphertext, a 128-bit key made from a key of any length, and byte, text and
 // Base64 entry points. Text is UTF-8 bytes in std::string.
 //
-// Decryption reports a wrong key or damaged data only through the stored length: when it does not
-// fit the buffer the result is empty (std::nullopt). Empty input gives empty output both ways.
+// Decryption reports a wrong key or damaged data through the stored length: when it does not fit
+// the buffer the result is empty (std::nullopt), as it is for a ciphertext of 1 to 4 bytes, too
+// short to hold a data word and the length word. Empty input gives empty output both ways.
 //     auto text = Quenby::QBEncrypt::DecryptToString(asset->bytes, build::kConfigKey);
 //     if (!text) engine::Log::Error("...");
 #pragma once

@@ -1,6 +1,6 @@
 // The common start of every table's Init: refuse a missing text or a loaded table, then read the
 // text as a JSON array of rows. The row type maps JSON properties onto its fields by name through
-// its nlohmann from_json (for example NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT).
+// its from_json, written by QB_TAB_ROW (TabRowFields.h), which refuses numbers that do not fit.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/config/TabLog.h"
+#include "foundation/config/TabRowFields.h"
 
 namespace Quenby::tab {
 
@@ -36,6 +37,9 @@ std::optional<std::vector<TItem>> ReadRows(std::string_view table, const std::op
         for (std::size_t line = 0; line < rows.size(); ++line) {
             try {
                 items.push_back(rows[line].get<TItem>());
+            } catch (const BadRow& bad) {
+                LogInitError(table, "row " + std::to_string(line + 1) + ": " + bad.what);
+                return std::nullopt;
             } catch (const nlohmann::json::exception& e) {
                 LogInitError(table, "row " + std::to_string(line + 1) + ": " + e.what());
                 return std::nullopt;

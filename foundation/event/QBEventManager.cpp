@@ -68,7 +68,10 @@ void QBEventManager::AddEvent(const std::string& tag, const QBEventHandler& hand
         return;
     }
     if (entry->isDirty) {
-        // Revived with the handler it was first registered with.
+        // Revived with the handler it was first registered with, when that handler belongs to the
+        // same owner. One bound to another object means the target's address was freed and reused
+        // by a new object: the old handler would call into the destroyed one.
+        if (!entry->func.SameOwner(handler)) entry->func = handler;
         entry->isDirty = false;
         m_removeList.erase(std::find(m_removeList.begin(), m_removeList.end(), entry));
     }

@@ -36,7 +36,8 @@ class QBEventManager {
     static void SetSP(std::unique_ptr<QBEventManager> manager);
 
     // A null target is refused (logged). A second handler for the same target and tag is ignored;
-    // re-adding a marked entry revives it with the handler it was first registered with.
+    // re-adding a marked entry revives it with the handler it was first registered with, unless
+    // that handler is bound to another object (a new object at a destroyed target's address).
     void AddEvent(const std::string& tag, const QBEventHandler& handler, const void* target);
     void RemoveEvent(const std::string& tag, const void* target);
     void RemoveAllEvent(const void* target);

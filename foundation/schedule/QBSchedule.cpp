@@ -156,9 +156,15 @@ void QBSchedule::Update(float dlt) {
                          [](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
     }
     // Lowest priority first. Schedules a callback appends lie beyond the count and start next frame.
-    for (std::size_t i = m_lists.size(); i-- > 0;) {
-        QBBasicSchedule& schedule = *m_lists[i];
-        if (!schedule.pasued() && !schedule.isDirty) schedule.Update(dlt);
+    try {
+        for (std::size_t i = m_lists.size(); i-- > 0;) {
+            QBBasicSchedule& schedule = *m_lists[i];
+            if (!schedule.pasued() && !schedule.isDirty) schedule.Update(dlt);
+        }
+    } catch (...) {
+        // The callback's error is its owner's to report; what was marked still goes now.
+        if (m_isRemoveDirty > 0) TakeOutMarked();
+        throw;
     }
     if (m_isRemoveDirty > 0) TakeOutMarked();
 }

@@ -38,22 +38,26 @@ void QBScheduleTimer::Update(float dlt) {
         }
         return;
     }
+    bool due = false;
     if (m_useDelay) {
         if (m_elapsed >= m_delay) {
             m_useDelay = false;
             ++m_timerExecuted;
             // The interval after the delay counts from before this frame's time was added.
             m_elapsed = before;
-            m_loopHandler(0.0f);
+            due = true;
         }
     } else if (m_elapsed >= m_interval) {
         m_elapsed = 0.0f;
         ++m_timerExecuted;
-        m_loopHandler(0.0f);
+        due = true;
     }
+    // Marked before its last call rather than after, so that a callback that throws still ends
+    // the timer; one that registers the timer again revives and restarts it all the same.
     if (!m_forever && m_timerExecuted >= m_repeat) {
         owner_.RemoveSchedule(m_loopHandler, m_target);
     }
+    if (due) m_loopHandler(0.0f);
 }
 
 }  // namespace Quenby

@@ -55,6 +55,9 @@ std::u16string Utf8ToUtf16(std::string_view text) {
             valid = (next & 0xC0) == 0x80;
             code = (code << 6) | (next & 0x3F);
         }
+        // The shortest form only, and no surrogate halves: anything else is not UTF-8.
+        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (valid && (code < kSmallest[length] || (code >= 0xD800 && code < 0xE000))) valid = false;
         if (!valid || code > 0x10FFFF) {
             // A broken sequence becomes one replacement character instead of garbage.
             out.push_back(u'\uFFFD');

@@ -14,4 +14,11 @@ GlobalRef<> NewNativeProxy(const std::string& className, const JNINativeMethod* 
     return GlobalRef<>(env, proxy.Get());
 }
 
+void ThrowRuntimeException(JNIEnv* env, const char* message) {
+    if (jclass runtimeError = env->FindClass("java/lang/RuntimeException")) {
+        env->ThrowNew(runtimeError, message);
+        env->DeleteLocalRef(runtimeError);
+    }
+}
+
 }  // namespace QBPluginSDK::Android

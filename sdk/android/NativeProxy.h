@@ -14,6 +14,9 @@ namespace QBPluginSDK::Android {
 // A new instance of the glue class `className`, its native methods registered first.
 GlobalRef<> NewNativeProxy(const std::string& className, const JNINativeMethod* methods, jint count);
 
+// Raises a java.lang.RuntimeException with `message` in the calling Java thread.
+void ThrowRuntimeException(JNIEnv* env, const char* message);
+
 // Runs a native method's body; a C++ exception must not unwind into the VM, so it is
 // rethrown to the Java caller as a RuntimeException.
 template <class Body>
@@ -21,10 +24,9 @@ void RunNative(JNIEnv* env, Body&& body) {
     try {
         body();
     } catch (const std::exception& error) {
-        if (jclass runtimeError = env->FindClass("java/lang/RuntimeException")) {
-            env->ThrowNew(runtimeError, error.what());
-            env->DeleteLocalRef(runtimeError);
-        }
+        ThrowRuntimeException(env, error.what());
+    } catch (...) {
+        ThrowRuntimeException(env, "native code stopped on an exception");
     }
 }
 

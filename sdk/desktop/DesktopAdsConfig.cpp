@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/JsonRead.h"
 
 namespace QBPluginSDK::Desktop {
 namespace {
@@ -41,8 +42,9 @@ DesktopAdUnitConfig ReadUnit(const nlohmann::json& unit) {
                 throw std::invalid_argument(key + ": must be a number >= 0");
             config.loadSeconds = value.get<double>();
         } else if (key == "failLoads") {
-            if (!value.is_number_integer()) throw std::invalid_argument(key + ": must be an integer");
-            config.failLoads = value.get<int>();
+            const auto count = engine::json_read::Integer<int>(value);
+            if (!count) throw std::invalid_argument(key + ": must be an integer that fits 32 bits");
+            config.failLoads = *count;
         } else if (key == "failReason") {
             if (!value.is_string()) throw std::invalid_argument(key + ": must be a string");
             config.failReason = value.get<std::string>();
@@ -50,16 +52,18 @@ DesktopAdUnitConfig ReadUnit(const nlohmann::json& unit) {
             if (!value.is_boolean()) throw std::invalid_argument(key + ": must be true or false");
             config.permission = value.get<bool>();
         } else if (key == "width" || key == "height") {
-            if (!value.is_number_integer() || value.get<int>() <= 0)
-                throw std::invalid_argument(key + ": must be an integer > 0");
-            (key == "width" ? config.width : config.height) = value.get<int>();
+            const auto pixels = engine::json_read::Integer<int>(value);
+            if (!pixels || *pixels <= 0)
+                throw std::invalid_argument(key + ": must be an integer > 0 that fits 32 bits");
+            (key == "width" ? config.width : config.height) = *pixels;
         } else if (key == "videoSeconds") {
             if (!value.is_number() || value.get<double>() <= 0)
                 throw std::invalid_argument(key + ": must be a number > 0");
             config.videoSeconds = value.get<double>();
         } else if (key == "rewardAmount") {
-            if (!value.is_number()) throw std::invalid_argument(key + ": must be a number");
-            config.rewardAmount = value.get<float>();
+            const auto amount = engine::json_read::Finite<float>(value);
+            if (!amount) throw std::invalid_argument(key + ": must be a finite number");
+            config.rewardAmount = *amount;
         } else {
             throw std::invalid_argument(key + ": unknown field");
         }

@@ -171,6 +171,20 @@ TEST_F(FlowchartData, ErrorsNameTheFileAndThePlace) {
          "the variable \"Taps\" is Integer, not Float"},
         {with({{{"name", "A"}, {"commands", {{{"type", "Call"}, {"callMode", "Later"}}}}}}),
          "unknown call mode \"Later\""},
+        {with({{{"name", "A"}, {"commands", {{{"type", 5}}}}}}),
+         "block \"A\": command 0 (): a command needs a \"type\" string"},
+        {with({{{"name", "A"}, {"eventHandler", {{"type", true}}}}}),
+         "block \"A\": event handler (): an event handler needs a \"type\" string"},
+        {with({{{"name", "A"}, {"eventHandler", "GameStarted"}}}),
+         "block \"A\": event handler (): an event handler needs a \"type\" string"},
+        {with({{{"name", "A"}, {"commands", {{{"type", "Wait"}, {"duration", 1e39}}}}}}),
+         "command 0 (Wait): expected a finite number, found 1e+39"},
+        {with({{{"name", "A"}, {"commands", {{{"type", "Call"}, {"callMode", 4294967296}}}}}}),
+         "expected call mode, found 4294967296"},
+        {with({}, {{{"type", "Integer"}, {"key", "Taps"}, {"value", 2147483648}}}),
+         "variable \"Taps\": expected an integer from -2147483648 to 2147483647, found 2147483648"},
+        {with({}, {{{"type", "Float"}, {"key", "Volume"}, {"value", -1e300}}}),
+         "variable \"Volume\": expected a finite number, found -1e+300"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);

@@ -12,6 +12,7 @@
 #include "foundation/config/CCfg1KeyMgrTemplate.h"
 #include "foundation/config/CCfg2KeyMgrTemplate.h"
 #include "foundation/config/CCfgListMgrTemplate.h"
+#include "foundation/config/TabRowFields.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -23,7 +24,7 @@ struct Row : Quenby::ITabItemWith2Key<int, int> {
     int GetKey1() const override { return ID; }
     int GetKey2() const override { return Sub; }
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Row, ID, Sub, Info)
+QB_TAB_ROW(Row, 1, ID, Sub, Info)
 
 struct OneKeyTable : Quenby::CCfg1KeyMgrTemplate<OneKeyTable, int, Row> {};
 struct TwoKeyTable : Quenby::CCfg2KeyMgrTemplate<TwoKeyTable, int, int, Row> {};
@@ -163,6 +164,40 @@ TEST_F(ConfigTableTest, AMissingOrUnreadableTextFailsWithALogLine) {
         EXPECT_TRUE(table.ItemTable().empty());
         EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, std::string("[ERROR] Failed to init TabManager:")));
         EXPECT_TRUE(log_.Contains(c.logged));
+    }
+}
+
+TEST_F(ConfigTableTest, ARowWhoseKeyOrFieldDoesNotFitIsRefusedNotCut) {
+    struct Case {
+        const char* name;
+        const char* rows;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"fractional key", R"([{"ID": 1.9}])",
+         "row 1: \"ID\": expected an integer from -2147483648 to 2147483647, found 1.9"},
+        {"key beyond 32 bits", R"([{"ID": 2}, {"ID": 4294967297}])",
+         "row 2: \"ID\": expected an integer from -2147483648 to 2147483647, found 4294967297"},
+        {"boolean key", R"([{"ID": true}])",
+         "row 1: \"ID\": expected an integer from -2147483648 to 2147483647, found true"},
+        {"missing key", R"([{"Info": "no id"}])", "row 1: the key \"ID\" is missing"},
+        {"huge negative key", R"([{"ID": -1e30}])",
+         "row 1: \"ID\": expected an integer from -2147483648 to 2147483647, found -1e+30"},
+        {"field of another kind", R"([{"ID": 1, "Info": 5}])", "row 1: \"Info\": expected a string, found 5"},
+        {"row not an object", R"([{"ID": 1}, 7])", "row 2: not an object"},
+        {"number beyond double", R"([{"ID": 1e999}])", "text is not JSON"},
+    };
+    int asset = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.Clear();
+        OneKeyTable table;
+        bool loaded = true;
+        EXPECT_NO_THROW(loaded = table.Init(Asset("bad" + std::to_string(++asset), c.rows)));
+        EXPECT_FALSE(loaded);
+        EXPECT_TRUE(table.ItemTable().empty()) << "nothing half-read";
+        EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, std::string("[ERROR] Failed to init TabManager:")));
+        EXPECT_TRUE(log_.Contains(c.logged)) << (log_.Lines().empty() ? "" : log_.Lines().back().message);
     }
 }
 

@@ -152,6 +152,21 @@ TEST(QBEncrypt, TheStoredLengthMustFitTheLastDataWord) {
               (std::vector<std::uint32_t>{0x64636261, 0x65, 5}));
 }
 
+// Every ciphertext holds at least a data word and the length word (8 bytes): anything from 1 to 4
+// bytes is damaged, never an empty plaintext.
+TEST(QBEncrypt, ACiphertextOfOneWordOrLessGivesNone) {
+    for (const Bytes& cipher : {Bytes{0}, Bytes{0, 0, 0}, Bytes{0, 0, 0, 0}, Bytes{0xFF, 0xFF, 0xFF, 0xFF}}) {
+        SCOPED_TRACE(cipher.size());
+        EXPECT_FALSE(QBEncrypt::Decrypt(cipher, "key").has_value());
+        EXPECT_FALSE(QBEncrypt::DecryptToString(cipher, "key").has_value());
+    }
+    EXPECT_FALSE(QBEncrypt::DecryptBase64StringToString("AAAAAA==", "key").has_value());
+    // Unpacking a lone length word of 0 is an empty byte array.
+    const auto empty = QBEncrypt::ToByteArray(std::vector<std::uint32_t>{0}, true);
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_TRUE(empty->empty());
+}
+
 TEST(QBEncrypt, EmptyInputGivesEmptyOutputBothWays) {
     EXPECT_TRUE(QBEncrypt::Encrypt(Bytes{}, "key").empty());
     const auto plain = QBEncrypt::Decrypt(Bytes{}, "key");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -112,6 +114,28 @@ TEST_F(QBEventManagerTest, AddingAgainBeforeThePurgeRevivesTheFirstHandler) {
     manager.Update();
     manager.ExecuteEvent("X", {});
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"A:X"}));
+}
+
+// A destroyed target's entries stay marked (the game never purges); a new object of another type
+// at the same address must get its own handler, not the dead object's.
+TEST_F(QBEventManagerTest, ANewObjectAtADestroyedTargetsAddressGetsItsOwnHandler) {
+    struct Stranger {
+        std::vector<std::string>* journal = nullptr;
+        void OnEvent(const std::string& tag, const QBArgs&) { journal->push_back("stranger:" + tag); }
+    };
+    alignas(Listener) alignas(Stranger) unsigned char storage[std::max(sizeof(Listener), sizeof(Stranger))];
+    auto* dead = new (storage) Listener(Make("Dead"));
+    manager.AddEvent("X", dead->Handler(), dead);
+    manager.RemoveAllEvent(dead);
+    dead->~Listener();
+
+    auto* stranger = new (storage) Stranger{&journal};
+    manager.AddEvent("X", {stranger, &Stranger::OnEvent}, stranger);
+    EXPECT_TRUE(manager.RemoveList().empty());
+    EXPECT_EQ(manager.TagMaps().at("X").size(), 1u) << "the marked entry is revived, not doubled";
+    manager.ExecuteEvent("X", {});
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"stranger:X"}));
+    stranger->~Stranger();
 }
 
 TEST_F(QBEventManagerTest, AddingAgainAfterThePurgeMakesAFreshEntryWithTheNewHandler) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,27 @@ TEST_F(QBScheduleTest, CountedTimerStopsAndLeavesBothIndexes) {
 
     Advance(3, 1.0f);
     EXPECT_EQ(FramesOf("counted"), (std::vector<int>{1, 2}));
+}
+
+// The error is the callback owner's to report; the timer still ends after its last call.
+TEST_F(QBScheduleTest, ACountedTimerWhoseCallbackThrowsIsStillRemovedAfterItsLastCall) {
+    for (const int repeat : {1, 2}) {
+        SCOPED_TRACE(repeat);
+        QBSchedule fresh;
+        int owner = 0;
+        int called = 0;
+        const QBLoopHandler broken(&owner, "broken", [&called](float) {
+            ++called;
+            throw std::runtime_error("broken timer");
+        });
+        fresh.AddScheduleTimer(broken, &owner, 1.0f, 0.0f, repeat, 1000, false);
+        for (int i = 0; i < repeat; ++i) EXPECT_THROW(fresh.Update(1.0f), std::runtime_error);
+        EXPECT_TRUE(fresh.Lists().empty());
+        EXPECT_FALSE(fresh.Alls().contains(&owner));
+        EXPECT_TRUE(fresh.RemoveLists().empty());
+        EXPECT_NO_THROW(fresh.Update(1.0f));
+        EXPECT_EQ(called, repeat);
+    }
 }
 
 TEST_F(QBScheduleTest, CountedTimerAloneTakesItsTargetOutOfTheIndex) {

@@ -158,6 +158,67 @@ TEST_F(Settlement, LeavingTheScreenStopsTheResultAnimation) {
     EXPECT_FALSE(Panel().ResultAnimator()->Enabled());
 }
 
+TEST_F(Settlement, OfALevelLeftDuringTheWaitIsDropped) {
+    const std::string before = CatalogueFile();
+    game.Facade().ShowJieSuan_PanelInfo("win-door_open-null");
+    game.world.StepSeconds(0.5f);
+    // What the home screen does on entry.
+    game.Facade().RemoveLevelGo();
+    game.world.StepSeconds(1.5f);
+
+    EXPECT_EQ(game.StackNames().back(), "Top_Panel");
+    EXPECT_TRUE(game.Sounds().empty());
+    EXPECT_TRUE(game.ads->calls.empty());
+    EXPECT_TRUE(game.analytics->events.empty());
+    EXPECT_FALSE(game.LevelAt(0).Pass);
+    EXPECT_EQ(CatalogueFile(), before);
+    EXPECT_TRUE(game.world.Log().Contains(engine::LogLevel::Info, "the level was left during the wait"));
+}
+
+TEST_F(Settlement, OfALevelReplacedDuringTheWaitIsDropped) {
+    game.Facade().ShowJieSuan_PanelInfo("lose-door_open-null");
+    game.world.StepSeconds(0.5f);
+    game.Facade().ResetCurrLevel();
+    engine::GameObject* replay = game.Facade().GetLevelSystem()->CurrLevel_Go.Get();
+    game.world.StepSeconds(1.5f);
+
+    EXPECT_EQ(game.StackNames().back(), "Top_Panel");
+    EXPECT_FALSE(game.Facade().isLose);
+    EXPECT_EQ(game.Facade().GetLevelSystem()->CurrLevel_Go.Get(), replay);
+    EXPECT_FALSE(replay->DestroyPending());
+    EXPECT_FALSE(game.Active("ZZ"));
+}
+
+TEST_F(Settlement, WithoutALevelBeingPlayedDoesNothing) {
+    game.Facade().RemoveLevelGo();
+    game.Facade().ShowJieSuan_PanelInfo("win-door_open-null");
+    EXPECT_FALSE(game.Active("ZZ"));
+    EXPECT_FALSE(game.Active("UiZZ"));
+    game.world.StepSeconds(1.6f);
+    EXPECT_EQ(game.StackNames().back(), "Top_Panel");
+    EXPECT_TRUE(game.Sounds().empty());
+    EXPECT_TRUE(game.world.Log().Contains(engine::LogLevel::Info, "no level is being played"));
+}
+
+TEST_F(Settlement, ASecondOneWhileTheFirstRunsDoesNothing) {
+    game.Facade().ShowJieSuan_PanelInfo("win-door_open-null");
+    game.world.StepSeconds(0.5f);
+    game.Facade().ShowJieSuan_PanelInfo("lose-lamp_ani-ani");
+    game.world.StepSeconds(1.1f);
+    game.world.StepSeconds(1.6f);
+    EXPECT_FALSE(game.Facade().isLose);
+    EXPECT_EQ(game.Sounds(), (Names{"win"}));
+    EXPECT_EQ(game.StackNames().back(), "JieSuan_Panel");
+
+    // Once it has ended, the next level's settlement runs again.
+    game.Facade().LoadNextLevel();
+    game.world.Step();
+    game.Facade().ShowJieSuan_PanelInfo("lose-lamp_ani-ani");
+    game.world.StepSeconds(1.6f);
+    EXPECT_TRUE(game.Facade().isLose);
+    EXPECT_EQ(game.Sounds(), (Names{"win", "lose"}));
+}
+
 TEST(SettlementTestMode, SkipsTheRectangleAndBannerCallsButNotTheInterstitial) {
     FacadeFixture game;
     game.Load();

@@ -273,4 +273,35 @@ TEST_F(AtlaspackTest, SheetDrawsEverySpriteOfAnAtlas) {
     EXPECT_EQ(Run({"sheet", Path("broken"), Path("bad.png")}).exit, 1);
 }
 
+TEST_F(AtlaspackTest, SheetRefusesDamagedSheetsWithOneLine) {
+    ASSERT_EQ(Run({"pack", Path("atlas"), Path("red.png"), Path("blue.png")}).exit, 0);
+    struct Case {
+        const char* name;
+        const char* sprites;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"fraction", R"({"name": "a", "x": 1.9, "y": 0, "w": 4, "h": 4, "pivot": [0.5, 0.5]})",
+         "sprite 0: needs a \"name\" and whole numbers"},
+        {"beyond int", R"({"name": "a", "x": 0, "y": 0, "w": 4294967297, "h": 4, "pivot": [0.5, 0.5]})",
+         "sprite 0: needs a \"name\" and whole numbers"},
+        {"beyond double", R"({"name": "a", "x": 0, "y": 0, "w": 1e999, "h": 4, "pivot": [0.5, 0.5]})",
+         "not a JSON object ("},
+        {"corner at the int limit",
+         R"({"name": "a", "x": 2147483647, "y": 0, "w": 4, "h": 4, "pivot": [0.5, 0.5]})",
+         "sprite \"a\" lies outside"},
+        {"pivot beyond double", R"({"name": "a", "x": 0, "y": 0, "w": 4, "h": 4, "pivot": [0.5, "x"]})",
+         "sprite 0: pivot must be [x, y]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(
+            dir_ / "damaged.atlas.json",
+            std::string(R"({"image": "atlas.png", "pixelsPerUnit": 100, "sprites": [)") + c.sprites + "]}");
+        const auto result = Run({"sheet", Path("damaged"), Path("damaged.png")});
+        EXPECT_EQ(result.exit, 1);
+        EXPECT_TRUE(Contains(result.error, c.error)) << result.error;
+    }
+}
+
 }  // namespace

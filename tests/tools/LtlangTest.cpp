@@ -104,6 +104,7 @@ TEST_F(LtlangTest, InputsThatAreNoLanguageFileFail) {
     WriteAll(dir_ / "broken.json", "{\"LanguageType\": \"EN\",");
     WriteAll(dir_ / "number.json", R"({"LanguageType": "EN", "LanguageData": {"t1": 3}})");
     WriteAll(dir_ / "notype.json", R"({"LanguageData": {}})");
+    WriteAll(dir_ / "huge.json", R"({"LanguageType": "EN", "LanguageData": {}, "n": 1e999})");
     WriteAll(dir_ / "extra.json", R"({"LanguageType": "EN", "LanguageData": {}, "Version": 2})");
     WriteAll(dir_ / "plain.txt", "not*base64");
     // Valid Base64 whose bytes are no AES block sequence.
@@ -118,6 +119,7 @@ TEST_F(LtlangTest, InputsThatAreNoLanguageFileFail) {
         {"encrypt", "broken.json", "parse error"},
         {"encrypt", "number.json", "\"LanguageData\".\"t1\" must be a string"},
         {"encrypt", "notype.json", "\"LanguageType\" must be a string"},
+        {"encrypt", "huge.json", "number overflow"},
         {"encrypt", "extra.json", "unknown member \"Version\""},
         {"encrypt", "absent.json", "cannot read input"},
         {"decrypt", "plain.txt", "not Base64"},

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -119,8 +120,10 @@ int RunSheet(const std::vector<std::string>& args) {
         return kExitFailed;
     }
     for (const AtlasSprite& s : sheet->sprites) {
-        if (s.w <= 0 || s.h <= 0 || s.x < 0 || s.y < 0 || s.x + s.w > picture->Width() ||
-            s.y + s.h > picture->Height()) {
+        // Sums in 64 bits: a corner near the int limit must not wrap around.
+        if (s.w <= 0 || s.h <= 0 || s.x < 0 || s.y < 0 ||
+            static_cast<std::int64_t>(s.x) + s.w > picture->Width() ||
+            static_cast<std::int64_t>(s.y) + s.h > picture->Height()) {
             std::fprintf(stderr, "atlaspack: %s: sprite \"%s\" lies outside %s\n", sheetFile.c_str(),
                          s.name.c_str(), sheet->image.c_str());
             return kExitFailed;

@@ -83,13 +83,17 @@ TEST(CommandLine, LanguageTakesEngineNamesAndLocales) {
 
 struct BadLine {
     std::vector<std::string> words;
-    const char* error;
+    std::string error;
 };
 
 class BadCommandLine : public ::testing::TestWithParam<BadLine> {};
 
+// A file name longer than any file system allows.
+const std::string kLongName = "/tmp/" + std::string(300, 'n');
+
 TEST_P(BadCommandLine, IsRefusedWithOneLine) {
-    const auto line = Parse(GetParam().words);
+    engine::ParsedCommandLine line;
+    ASSERT_NO_THROW(line = Parse(GetParam().words));
     EXPECT_EQ(line.error, GetParam().error);
     EXPECT_EQ(line.error.find('\n'), std::string::npos);
 }
@@ -114,6 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--play-script", "/no/such.json"}, "--play-script: no file '/no/such.json'"},
         BadLine{{"--screenshot", "/no/such/dir/shot.png"},
                 "--screenshot: no directory for '/no/such/dir/shot.png'"},
+        BadLine{{"--assets", kLongName}, "--assets: no directory '" + kLongName + "'"},
+        BadLine{{"--sdk-config", kLongName}, "--sdk-config: no file '" + kLongName + "'"},
+        BadLine{{"--log", kLongName + "/log.txt"}, "--log: no directory for '" + kLongName + "/log.txt'"},
         BadLine{{"--data-dir="}, "--data-dir: the value is empty"},
         BadLine{{"--headless=yes"}, "--headless takes no value"}));
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Register.h"
 #include "support/TestWorld.h"
@@ -94,6 +95,40 @@ TEST_F(Routines, RepeatingInvokeAndCancel) {
     waiter->CancelInvoke("Ping");
     world.StepSeconds(1.0f, 0.05f);
     EXPECT_EQ(waiter->pings, 3);
+}
+
+// Starts a routine and a delayed call from Awake, as a manager that wakes with the scene does.
+class EarlyStarter : public Waiter {
+    TB_COMPONENT(EarlyStarter)
+  public:
+    bool deactivateInAwake = false;
+    void Awake() override {
+        StartCoroutine(WaitThenMark(0.2f));
+        Invoke("Ping", 0.5f);
+        if (deactivateInAwake) GetGameObject()->SetActive(false);
+    }
+};
+TB_REGISTER(EarlyStarter, Waiter) {}
+
+TEST_F(Routines, StartedFromAwake_RunLikeAnyOther) {
+    auto* starter = engine::GameObject::Create("Early")->AddComponent<EarlyStarter>();
+    EXPECT_TRUE(starter->IsInvoking("Ping"));
+    world.StepSeconds(0.6f, 0.1f);
+    ASSERT_EQ(starter->marks.size(), 1u);
+    EXPECT_NEAR(starter->marks[0], 0.2f, 1e-4);
+    EXPECT_EQ(starter->pings, 1);
+}
+
+TEST_F(Routines, StartedFromAnAwakeThatDeactivatesItsObject_AreDropped) {
+    auto detached = engine::GameObject::CreateDetached("Early");
+    auto* starter = detached->AddComponent<EarlyStarter>();
+    starter->deactivateInAwake = true;
+    engine::GameObject* early = engine::Scene::Active().Attach(std::move(detached));
+    EXPECT_FALSE(starter->IsInvoking("Ping"));
+    early->SetActive(true);
+    world.StepSeconds(1.0f, 0.1f);
+    EXPECT_TRUE(starter->marks.empty());
+    EXPECT_EQ(starter->pings, 0);
 }
 
 }  // namespace routines_test

@@ -85,4 +85,26 @@ TEST_F(Transforms, RectTransformFollowsAnchorsAndPivot) {
     EXPECT_EQ(rect->anchoredPosition, engine::Vector2(-540, -960));
 }
 
+// A parent of scale 0 has no inverse: no local position reaches the asked world position, so
+// the local position stays what it was instead of becoming NaN.
+TEST_F(Transforms, SetPositionUnderACollapsedParent_KeepsTheLocalPositionFinite) {
+    for (engine::Vector3 scale :
+         {engine::Vector3(0, 0, 0), engine::Vector3(0, 1, 1), engine::Vector3(1, 0, 1)}) {
+        auto* parent = engine::GameObject::Create("P");
+        parent->GetTransform()->SetPosition({1, 2, 0});
+        parent->GetTransform()->SetLocalScale(scale);
+        auto* child = engine::GameObject::Create("C", parent->GetTransform());
+        child->GetTransform()->SetLocalPosition({5, 6, 0});
+
+        child->GetTransform()->SetPosition({7, 8, 0});
+        ExpectNear(child->GetTransform()->LocalPosition(), {5, 6, 0});
+        child->GetTransform()->Translate({1, 1, 0});
+        ExpectNear(child->GetTransform()->LocalPosition(), {5, 6, 0});
+
+        parent->GetTransform()->SetLocalScale({1, 1, 1});
+        child->GetTransform()->SetPosition({7, 8, 0});
+        ExpectNear(child->GetTransform()->LocalPosition(), {6, 6, 0});
+    }
+}
+
 }  // namespace

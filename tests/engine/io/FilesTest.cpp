@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -130,6 +132,53 @@ TEST_F(FilesTest, FailedWriteLogsRemovesItsTemporaryAndKeepsTheTarget) {
     log.Clear();
     EXPECT_FALSE(Files::WriteText(dir / "missing" / "Card.json", "[]"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Card.json"));
+}
+
+TEST_F(FilesTest, StartUpRemovesTheTemporariesOfWritesThatDiedAndNothingElse) {
+    const std::string self = std::to_string(::getpid());
+    // No process has an id this large; the parent of the test runs on.
+    const std::string gone = "999999999";
+    const std::string running = std::to_string(::getppid());
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {".Level.json.tmp-" + gone + "-0", true},
+        {".settings.json.tmp-" + gone + "-17", true},
+        // Left by an earlier run that had this id: this run has written nothing yet.
+        {".Card.json.tmp-" + self + "-3", true},
+        // Another instance of the game is writing it right now.
+        {".TextTip.json.tmp-" + running + "-1", false},
+        {"Level.json", false},
+        {"Level.json.bad", false},
+        {"notes.tmp-" + gone + "-1", false},
+        {".Level.json.tmp-" + gone, false},
+        {".Level.json.tmp-x" + gone + "-1", false},
+        {".Level.json.tmp-" + gone + "-1-2", false},
+    };
+    for (const auto& c : cases) ASSERT_TRUE(Files::WriteText(dir / c.name, "[]"));
+    std::filesystem::create_directory(dir / (".Folder.tmp-" + gone + "-2"));
+
+    EXPECT_EQ(Files::RemoveStaleTemporaries(dir.Path()), 3);
+    for (const auto& c : cases) EXPECT_EQ(Files::Exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / (".Folder.tmp-" + gone + "-2")));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, ".Level.json.tmp-" + gone + "-0"));
+}
+
+TEST_F(FilesTest, TheTemporaryOfACrashedWriteIsRemovedAtTheNextStart) {
+    ASSERT_TRUE(Files::WriteText(dir / "Level.json", "[1]", true));
+    Files::SimulateCrashInNextWrite(2);
+    EXPECT_FALSE(Files::WriteText(dir / "Level.json", "[1,2]", true));
+    ASSERT_EQ(Names(dir.Path()).size(), 2u);
+
+    EXPECT_EQ(Files::RemoveStaleTemporaries(dir.Path()), 1);
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"Level.json"});
+    EXPECT_EQ(Files::ReadText(dir / "Level.json"), "[1]");
+}
+
+TEST_F(FilesTest, NoDirectoryToCleanIsAWarningNotAFailure) {
+    EXPECT_EQ(Files::RemoveStaleTemporaries(dir / "missing"), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "missing"));
 }
 
 TEST_F(FilesTest, MoveAsideNeverOverwritesAnEarlierCopy) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,36 @@ TEST_F(TriggerContacts, ObjectDestroyedAtOnceInsideACallbackIsNotTouchedAgain) {
     // B and C were destroyed inside A's calls, before they could hear their own enters.
     EXPECT_EQ(ContactLines(), (Lines{"Enter A<-B", "Enter A<-C"}));
     EXPECT_EQ(engine::Physics2D::ColliderCount(), 1);
+}
+
+// A listener that throws is logged; the other listeners of that contact and every later contact,
+// exits included, are still heard.
+TEST_F(TriggerContacts, ACallbackThatThrows_IsLoggedAndLaterContactsStillArrive) {
+    for (const bool throwOnEnter : {true, false}) {
+        SCOPED_TRACE(throwOnEnter ? "enter throws" : "exit throws");
+        engine::Scene::Reset();
+        ContactLines().clear();
+        world.Log().Clear();
+        engine::BoxCollider2D* a = AddBox("A", 0, 0);
+        auto* broken = a->GetComponent<ContactListener>();
+        auto fail = [](engine::Collider2D&) { throw std::runtime_error("broken contact"); };
+        (throwOnEnter ? broken->onEnter : broken->onExit) = fail;
+        a->GetGameObject()->AddComponent<ContactListener>()->label = "A2";
+        engine::BoxCollider2D* b = AddBox("B", 0.5f, 0);
+
+        EXPECT_NO_THROW(FixedStep());
+        b->GetTransform()->SetPosition({5, 0, 0});
+        EXPECT_NO_THROW(FixedStep());
+        AddBox("C", 10, 0);
+        engine::BoxCollider2D* d = AddBox("D", 10.5f, 0);
+        EXPECT_NO_THROW(FixedStep());
+        EXPECT_NO_THROW(d->SetEnabled(false));
+
+        EXPECT_EQ(ContactLines(), (Lines{"Enter A<-B", "Enter A2<-B", "Enter B<-A", "Exit A<-B", "Exit A2<-B",
+                                         "Exit B<-A", "Enter C<-D", "Enter D<-C", "Exit C<-D", "Exit D<-C"}));
+        EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error, "broken contact"));
+        EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error, "A: "));
+    }
 }
 
 TEST_F(TriggerContacts, ContactsFollowTagsWithoutStringsAtRunTime) {

@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/platform/MessageQueue.h"
 
 namespace {
@@ -47,6 +49,26 @@ TEST_F(MessageQueueTest, MessagesPostedWhileDeliveringWaitForTheNextDrain) {
     const auto next = DrainAll();
     ASSERT_EQ(next.size(), 1u);
     EXPECT_EQ(next[0].method, "Second");
+}
+
+// A receiver that throws is the receiver's fault: the message is not delivered again, and the
+// messages after it still arrive in that drain.
+TEST_F(MessageQueueTest, AReceiverThatThrows_DoesNotGetItsMessageTwiceNorStopTheOthers) {
+    engine::LogCapture log;
+    MessageQueue::Post("A", "Broken", "");
+    MessageQueue::Post("A", "After", "");
+    std::vector<std::string> delivered;
+    EXPECT_NO_THROW(MessageQueue::Drain([&](const QueuedMessage& message) {
+        delivered.push_back(message.method);
+        if (message.method == "Broken") throw std::runtime_error("broken receiver");
+    }));
+    EXPECT_EQ(delivered, (std::vector<std::string>{"Broken", "After"}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "broken receiver"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "A.Broken"));
+    MessageQueue::Post("A", "Later", "");
+    const auto next = DrainAll();
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].method, "Later");
 }
 
 TEST_F(MessageQueueTest, PostsFromManyThreadsWhileTheMainThreadDrains) {

@@ -58,7 +58,9 @@ class BadAtlas : public Atlas, public ::testing::WithParamInterface<BadSheet> {}
 
 TEST_P(BadAtlas, IsRefusedNamingTheFileAndPlace) {
     std::ofstream(dir / "Sprites/Bad.atlas.json") << GetParam().sheet;
-    EXPECT_EQ(Resources::Load<SpriteAtlas>("Sprites/Bad"), nullptr);
+    const SpriteAtlas* atlas = nullptr;
+    ASSERT_NO_THROW(atlas = Resources::Load<SpriteAtlas>("Sprites/Bad"));
+    EXPECT_EQ(atlas, nullptr);
     bool named = false;
     for (const engine::LogLine& line : world.Log().Lines())
         named = named || (line.message.find("Bad.atlas.json") != std::string::npos &&
@@ -68,15 +70,32 @@ TEST_P(BadAtlas, IsRefusedNamingTheFileAndPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sheets, BadAtlas,
-    ::testing::Values(BadSheet{"not json", "not a JSON object"},
-                      BadSheet{R"({"image": "Missing.png", "sprites": []})", "Missing.png"},
-                      BadSheet{R"({"image": "../Test.png", "sprites": []})", "beside the sheet"},
-                      BadSheet{R"({"image": "Test.png", "sprites": [{"name": "a", "x": 0, "y": 0, "w": 8}]})",
-                               "sprites[0]"},
-                      BadSheet{
-                          R"({"image": "Test.png", "sprites": [{"name": "a", "x": 0, "y": 0, "w": 8, "h": 8},
+    ::testing::Values(
+        BadSheet{"not json", "not a JSON object"},
+        BadSheet{R"({"image": "Missing.png", "sprites": []})", "Missing.png"},
+        BadSheet{R"({"image": "../Test.png", "sprites": []})", "beside the sheet"},
+        BadSheet{R"({"image": "Test.png", "sprites": [{"name": "a", "x": 0, "y": 0, "w": 8}]})",
+                 "sprites[0]"},
+        BadSheet{
+            R"({"image": "Test.png", "sprites": [{"name": "a", "x": 0, "y": 0, "w": 8, "h": 8},
                                   {"name": "b", "x": 60, "y": 0, "w": 8, "h": 8}]})",
-                          "sprites[1]: rectangle outside the 64x32 picture"}));
+            "sprites[1]: rectangle outside the 64x32 picture"},
+        BadSheet{R"({"image": "Test.png", "sprites": [], "pixelsPerUnit": 1e999})", "not a JSON object"},
+        BadSheet{R"({"image": "Test.png", "sprites": [], "pixelsPerUnit": 1e39})",
+                 "\"pixelsPerUnit\" must be a positive finite number"},
+        BadSheet{R"({"image": "Test.png", "sprites": [{"name": "a", "x": 0, "y": 0, "w": 8, "h": 8,
+                                  "pivot": [0.5, -1e39]}]})",
+                 "sprites[0]: \"pivot\" must be [x, y] of finite numbers"},
+        BadSheet{R"({"image": "Test.png", "sprites": [{"name": "a", "x": 0, "y": 0, "w": 1e39, "h": 8}]})",
+                 "sprites[0]: needs"},
+        BadSheet{R"({"image": ")"
+                 "Test-png-name-longer-than-any-file-system-allows-"
+                 "0123456789012345678901234567890123456789012345678901234567890123456789"
+                 "0123456789012345678901234567890123456789012345678901234567890123456789"
+                 "0123456789012345678901234567890123456789012345678901234567890123456789"
+                 "0123456789012345678901234567890123456789012345678901234567890123456789.png"
+                 R"(", "sprites": []})",
+                 "not found"}));
 
 TEST_F(Atlas, SceneDataNamesSpritesByAtlasAndName) {
     std::vector<engine::GameObject*> roots;

@@ -122,9 +122,10 @@ TEST_F(SettingsStoreTest, EndOfFrameWritesOnlyWhenSomethingChanged) {
 }
 
 TEST_F(SettingsStoreTest, DamagedFileIsLoggedMovedAsideAndTheStoreStartsEmpty) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
     const struct {
         const char* name;
-        const char* content;
+        std::string content;
         const char* reason;
     } cases[] = {
         {"truncated", "{\"_Volume\": 1.0, \"_BGVo", "parse error"},
@@ -135,6 +136,11 @@ TEST_F(SettingsStoreTest, DamagedFileIsLoggedMovedAsideAndTheStoreStartsEmpty) {
         {"nested", "{\"a\": {\"b\": 1}}", "\"a\""},
         {"too big", "{\"_FirstEnterLevel\": 3000000000}", "\"_FirstEnterLevel\""},
         {"float overflow", "{\"_Volume\": 1e40}", "1e40"},
+        {"beyond double", "{\"_Volume\": 1e999}", "1e999"},
+        {"beyond 64 bits unsigned", "{\"_Volume\": 18446744073709551615}",
+         "\"_Volume\": integer out of range"},
+        {"nested very deep", "{\"_Volume\": " + deep + "}",
+         "\"_Volume\": not an int, float or string ([[[[...]]]])"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -129,7 +129,25 @@ INSTANTIATE_TEST_SUITE_P(
                    2,
                    {"inside the data directory"}},
         ScriptCase{"UnknownHeaderKey", R"({"steps": [], "unlock": true})", 2, {"unknown key \"unlock\""}},
-        ScriptCase{"SettingOfNoKind", R"({"settings": {"A": [1]}, "steps": []})", 2, {"setting \"A\""}}),
+        ScriptCase{"SettingOfNoKind", R"({"settings": {"A": [1]}, "steps": []})", 2, {"setting \"A\""}},
+        ScriptCase{"WaitBeyondDouble", R"({"steps": [{"wait": 1e999}]})", 2, {"script.json", "not JSON"}},
+        ScriptCase{"WaitBeyondFloat", R"({"steps": [{"wait": 1e39}]})", 2, {"steps[0]", "finite number"}},
+        ScriptCase{"WaitOverAnHour", R"({"steps": [{"wait": 3600.5}]})", 2, {"steps[0]", "3600 seconds"}},
+        ScriptCase{
+            "TapPointBeyondFloat", R"({"steps": [{"tap": [1e39, 0]}]})", 2, {"steps[0]", "screen point"}},
+        ScriptCase{"SettingBeyond64Bits",
+                   R"({"settings": {"A": 18446744073709551615}, "steps": []})",
+                   2,
+                   {"setting \"A\" does not fit"}},
+        ScriptCase{"SettingBeyondFloat",
+                   R"({"settings": {"A": 1e39}, "steps": []})",
+                   2,
+                   {"setting \"A\" must be a finite number"}},
+        ScriptCase{
+            "PointerIndexBeyondAnyArray",
+            R"({"steps": [{"expect": {"file": "Level.json", "path": "/99999999999999999999999", "equals": 1}}]})",
+            1,
+            {"steps[0]", "nothing there"}}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
 TEST(PlayScriptDrag, MovesTheMenuVolumeSliderToItsEnd) {

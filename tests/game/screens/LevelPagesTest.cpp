@@ -150,6 +150,39 @@ TEST_F(LevelPages, WhileTheStripSlides_PageButtonsIgnoreTouches) {
     EXPECT_NEAR(StripRect().anchoredPosition.x, -2.0f * 1080.0f, 0.01f);
 }
 
+struct EndCase {
+    const char* name;
+    int page;
+    const char* label;
+    void (game::Level_Panel::*slide)();
+    const char* hiddenButton;
+};
+
+class LevelPagesAtAnEnd : public LevelPages, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(LevelPagesAtAnEnd, SlidingOutward_StaysOnThePageAndHidesItsButton) {
+    const EndCase& c = GetParam();
+    OnPage(c.page, c.label);
+    const float stripX = StripRect().anchoredPosition.x;
+    // A call by name reaches the slide also when its button is hidden.
+    (panel->*c.slide)();
+    (panel->*c.slide)();
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(panel->CurrPageNum, c.page);
+    EXPECT_EQ(panel->PageNum->text, c.label);
+    EXPECT_EQ(StripRect().anchoredPosition.x, stripX);
+    EXPECT_FALSE(Shown(c.hiddenButton));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, LevelPagesAtAnEnd,
+                         ::testing::Values(EndCase{"RightOfTheLast", 6, "page6",
+                                                   &game::Level_Panel::OnClickRightPageBtn, "RightPage_Bt"},
+                                           EndCase{"LeftOfTheFirst", 1, "page1",
+                                                   &game::Level_Panel::OnClickLeftPageBtn, "LeftPage_Bt"},
+                                           EndCase{"RightBeyondTheLast", 8, "page6",
+                                                   &game::Level_Panel::OnClickRightPageBtn, "RightPage_Bt"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct LanguagePage {
     const char* language;
     const char* pageFive;

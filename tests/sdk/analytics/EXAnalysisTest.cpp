@@ -1,6 +1,8 @@
 // The analytics facade and its adapter to the native analytics plug-in.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "../FakeSystem.h"
 #include "sdk/analytics/EXAnalysis.h"
 #include "sdk/analytics/EXAnalysisAdpater.h"
@@ -57,6 +59,14 @@ TEST(AnalyticsValueText, NumbersReadBackAsTheSameDouble) {
     EXPECT_EQ(AnalyticsValueText(0.1), "0.1");
     EXPECT_EQ(AnalyticsValueText(1e21), "1e+21");
     EXPECT_EQ(AnalyticsValueText(std::string("a")), "a");
+}
+
+// The text is read by Java's Double(String), which knows NaN and the infinities by these names.
+TEST(AnalyticsValueText, NonFiniteNumbersUseJavasSpelling) {
+    using QBPluginSDK::AnalyticsValueText;
+    EXPECT_EQ(AnalyticsValueText(std::numeric_limits<double>::quiet_NaN()), "NaN");
+    EXPECT_EQ(AnalyticsValueText(std::numeric_limits<double>::infinity()), "Infinity");
+    EXPECT_EQ(AnalyticsValueText(-std::numeric_limits<double>::infinity()), "-Infinity");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include "../AdsFixture.h"
@@ -134,6 +135,18 @@ TEST_F(AndroidBridge, CustomEvent_ParametersBecomeAHashMapOfStringsAndDoubles) {
     EXPECT_EQ(sdk_test::TakeJavaCalls(), (Calls{"CustomEvent(解锁关卡 12,null)", "CustomEvent(empty,null)",
                                                 "CustomEvent(mixed,java.util.HashMap{String:f=Double:2.5,"
                                                 "String:n=Double:3.0,String:s=String:a})"}));
+}
+
+TEST_F(AndroidBridge, CustomEvent_NonFiniteNumbersReachJavaAsDoubles) {
+    QBPluginSDKMgr::InitAnalysis("cfg");
+    auto analysis = QBPluginSDKMgr::QBAnalysisPlugin();
+    sdk_test::TakeJavaCalls();
+    const QBPluginSDK::AnalyticsParameters odd{{"a", std::numeric_limits<double>::quiet_NaN()},
+                                               {"b", std::numeric_limits<double>::infinity()},
+                                               {"c", -std::numeric_limits<double>::infinity()}};
+    EXPECT_NO_THROW(analysis->CustomEvent("odd", &odd));
+    EXPECT_EQ(sdk_test::TakeJavaCalls(), (Calls{"CustomEvent(odd,java.util.HashMap{String:a=Double:NaN,"
+                                                "String:b=Double:Infinity,String:c=Double:-Infinity})"}));
 }
 
 TEST_F(AndroidBridge, AnalyticsMissions_ReachJava) {

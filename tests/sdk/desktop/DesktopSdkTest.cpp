@@ -306,6 +306,14 @@ TEST(DesktopAdsConfig, Parse_ErrorsNameTheSourceAndPlace) {
          "QBADSCfg: units.a.colour: unknown field", 0},
         {R"({"units": {"a": {"type": "rewardedvideo", "videoSeconds": 0}}})", "units.a.videoSeconds: must be",
          0},
+        {R"({"units": {"a": {"type": "banner", "width": 4294967297}}})",
+         "units.a.width: must be an integer > 0 that fits 32 bits", 0},
+        {R"({"units": {"a": {"type": "banner", "failLoads": 99999999999}}})",
+         "units.a.failLoads: must be an integer that fits 32 bits", 0},
+        {R"({"units": {"a": {"type": "rewardedvideo", "rewardAmount": 1e39}}})",
+         "units.a.rewardAmount: must be a finite number", 0},
+        {R"({"units": {"a": {"type": "rewardedvideo", "videoSeconds": 1e999}}})",
+         "QBADSCfg: not a JSON object", 0},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;

@@ -1,0 +1,43 @@
+// The three SDK configuration texts as the desktop SDK reads them (advert units, analytics,
+// other SDKs): a text that is not the schema's is logged naming its source, a bad unit is left
+// out, and every number a unit keeps is finite and in its documented range.
+#include <cmath>
+#include <string>
+
+#include "sdk/desktop/DesktopAdsConfig.h"
+#include "sdk/desktop/DesktopAnalysisPlugin.h"
+#include "sdk/desktop/DesktopOtherSDKPlugin.h"
+#include "support/FuzzHarness.h"
+
+namespace {
+
+using QBPluginSDK::Desktop::DesktopAdUnitConfig;
+
+constexpr const char* kReader = "SDK configuration";
+
+bool InRange(const DesktopAdUnitConfig& unit) {
+    return std::isfinite(unit.loadSeconds) && unit.loadSeconds >= 0 && std::isfinite(unit.videoSeconds) &&
+           unit.videoSeconds > 0 && std::isfinite(unit.rewardAmount) && unit.width >= 0 && unit.height >= 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool ready = (engine::Log::SetQuiet(true), true);
+    (void)ready;
+    const std::string_view text = fuzzing::AsText(data, size);
+    fuzzing::WithoutEscapingExceptions(kReader, [&] {
+        engine::LogCapture log;
+        const auto ads = QBPluginSDK::Desktop::DesktopAdsConfig::Parse(text, "QBADSCfg");
+        if (ads.units.empty() && !log.Lines().empty())
+            fuzzing::Require(fuzzing::LoggedErrorAbout(log, "QBADSCfg"), kReader,
+                             "an advert configuration error that does not name its source");
+        for (const auto& [id, unit] : ads.units)
+            fuzzing::Require(InRange(unit), kReader, "advert unit \"" + id + "\" kept a number out of range");
+    });
+    fuzzing::WithoutEscapingExceptions(
+        kReader, [&] { QBPluginSDK::Desktop::DesktopAnalysisPlugin::FromConfig(text, "QBAnalyticsCfg"); });
+    fuzzing::WithoutEscapingExceptions(
+        kReader, [&] { QBPluginSDK::Desktop::DesktopOtherSDKPlugin::FromConfig(text, "QBOtherSDKCfg"); });
+    return 0;
+}

@@ -1,0 +1,53 @@
+// Roads a player may take off the solution path, played by the built game from a fresh run:
+// the scripts in tests/game/roads/, one per road.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+
+#include "game/GameTestWorld.h"
+#include "game/levels/GameProcess.h"
+
+namespace game_test {
+namespace {
+
+class PlayerRoad : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PlayerRoad, EndsAsTheScriptExpects) {
+    const std::filesystem::path script = testing_support::SourceDir() / "tests/game/roads" / GetParam();
+    ASSERT_TRUE(std::filesystem::is_regular_file(script)) << script;
+    GameProcess game;
+    const GameResult result = game.Run({"--play-script", script.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find(": passed"), std::string::npos) << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, PlayerRoad,
+                         ::testing::Values("Level1.home-before-the-result.json",
+                                           "Level1.home-during-the-result.json",
+                                           "Update.new-level-for-an-old-save.json"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+// The game died while it saved the catalogue: the half-written temporary beside it goes at the
+// next start, and the progress saved before it is read.
+TEST(PlayerRoadAfterACrash, TheNextStartRemovesTheHalfWrittenSave) {
+    GameProcess game;
+    const std::filesystem::path temporary = game.DataDir() / ".Level.json.tmp-999999999-4";
+    WriteRaw(temporary, "\xEF\xBB\xBF[{\"Id\": 1, \"Na");
+    WriteRaw(game.DataDir() / "Level.json", R"([{"Name": "Level1", "Pass": true, "UnLock": true}])");
+
+    const GameResult result = game.RunScript(R"({"steps": [{"wait": 0.2},
+        {"expect": {"log": "left by a write that did not finish", "level": "info"}},
+        {"expect": {"file": "Level.json", "path": "/0/Pass", "equals": true}}]})");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
+}  // namespace
+}  // namespace game_test
