@@ -9,6 +9,7 @@ namespace flow {
 TB_REGISTER(Flowchart, engine::Component) {
     r.CustomRead(&FlowchartReader::Read, {"variables", "blocks"});
     r.CustomCopy(&FlowchartReader::Copy);
+    r.Method("ExecuteBlock", &Flowchart::ExecuteBlockByName);
 }
 
 Block* Flowchart::FindBlock(std::string_view name) const {

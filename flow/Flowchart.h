@@ -27,6 +27,8 @@ class Flowchart : public engine::Component {
     // stopped.
     bool ExecuteBlock(Block* block, int index = 0, std::function<void()> onComplete = {});
     bool ExecuteBlock(std::string_view name);
+    // ExecuteBlock for data-bound events (a trigger's calls), registered as "ExecuteBlock".
+    void ExecuteBlockByName(std::string name) { ExecuteBlock(name); }
     void StopBlock(std::string_view name);
     void StopAllBlocks();
     bool HasExecutingBlocks() const;

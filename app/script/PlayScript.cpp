@@ -181,7 +181,9 @@ ScriptStep Step(const json& entry) {
     for (const auto& [key, value] : entry.items())
         if (key != "note") actions.push_back(key);
     if (actions.size() != 1)
-        Fail("a step needs exactly one of \"tap\", \"drag\", \"wait\", \"back\", \"call\", \"expect\"");
+        Fail(
+            "a step needs exactly one of \"tap\", \"drag\", \"hold\", \"wait\", \"back\", \"call\", "
+            "\"expect\"");
     const std::string& action = actions.front();
     const json& body = entry[action];
 
@@ -202,6 +204,15 @@ ScriptStep Step(const json& entry) {
                       Target(Required(body, "to", "\"drag\""), "\"to\"")};
         if (body.contains("seconds")) drag.seconds = Seconds(body["seconds"], "\"seconds\"");
         return drag;
+    }
+    if (action == "hold") {
+        if (!body.is_object()) Fail("\"hold\" must be an object");
+        OnlyKeys(body, {"on", "seconds"}, "\"hold\"");
+        // A finger that stays where it went down: a drag that goes nowhere.
+        const ScriptTarget on = Target(Required(body, "on", "\"hold\""), "\"on\"");
+        const float seconds = Seconds(Required(body, "seconds", "\"hold\""), "\"seconds\"");
+        if (seconds > kLongestWait) Fail("\"hold\" must not be longer than 3600 seconds of game time");
+        return DragStep{on, on, seconds};
     }
     if (action == "call") {
         if (!body.is_object()) Fail("\"call\" must be an object");

@@ -10,6 +10,7 @@
 // Steps (each may also carry a "note" for the reader):
 //   {"tap": "Name"} or {"tap": "Parent/Child"} or {"tap": [x, y]}     screen pixels, origin bottom left
 //   {"drag": {"from": TARGET, "to": TARGET, "seconds": 0.3}}
+//   {"hold": {"on": TARGET, "seconds": 1.2}}                         down, kept still, then up
 //   {"wait": SECONDS}                                                  game time, at most 3600
 //   {"back": true}                                                     the phone's back key
 //   {"call": {"object": "UICanvas", "method": "UnlockAllLevel", "arg": "text"}}

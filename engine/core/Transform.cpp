@@ -1,12 +1,15 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/Register.h"
 
 namespace engine {
@@ -189,6 +192,14 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->Parent())
         if (t == ancestor) return true;
     return false;
+}
+
+namespace {
+constexpr std::array<std::string_view, 2> kSpaceNames = {"Self", "World"};
+}
+
+void FieldCodec<Space, void>::Read(Space& out, const nlohmann::json& value, LoadContext& context) {
+    ReadEnumByName(out, value, context, kSpaceNames, "space");
 }
 
 }  // namespace engine

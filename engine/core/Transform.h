@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/reflect/FieldCodecFwd.h"
 
 namespace engine {
 
@@ -63,5 +64,8 @@ class Transform : public Component {
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale_{1.0f};
 };
+
+// "Self" or "World" (or 0, 1).
+TB_DECLARE_VALUE_CODEC(Space);
 
 }  // namespace engine

@@ -16,12 +16,7 @@ FLOW_MENU(MoveTo, MenuKind::Command, kTweenCategory, "Move To", kMoveToHelp)
 
 void MoveTo::DoTween(engine::GameObject& target) {
     engine::Vector3 destination = _toPosition.Value();
-    if (const engine::Transform* to = _toTransform.Value().Get()) {
-        destination = to->Position();
-        if (isLocal)
-            if (const engine::Transform* parent = target.GetTransform()->Parent())
-                destination = parent->InverseTransformPoint(destination);
-    }
+    if (const engine::Transform* to = _toTransform.Value().Get()) destination = PlaceOf(*to, target, isLocal);
     tween::MoveTo(&target, Timed(tween::MoveToArgs{.position = destination, .isLocal = isLocal}));
 }
 

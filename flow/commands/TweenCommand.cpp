@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Transform.h"
 #include "engine/reflect/Register.h"
 #include "tween/Tween.h"
 
@@ -42,8 +43,19 @@ void TweenCommand::OnEnable() {
 }
 
 tween::Callback TweenCommand::CompletionCall() const {
-    return {GetGameObject(), "OnTweenComplete",
-            engine::Ref<engine::Component>(const_cast<TweenCommand*>(this))};
+    // Straight to this command rather than by name to every component of the flowchart's
+    // object: a busy flowchart holds many tween commands, and only the one named would go on.
+    return [command = engine::Ref<TweenCommand>(const_cast<TweenCommand*>(this))] {
+        if (TweenCommand* self = command.Get()) self->OnTweenComplete(self);
+    };
+}
+
+engine::Vector3 TweenCommand::PlaceOf(const engine::Transform& destination, const engine::GameObject& mover,
+                                      bool isLocal) {
+    const engine::Vector3 world = destination.Position();
+    if (!isLocal) return world;
+    const engine::Transform* parent = mover.GetTransform()->Parent();
+    return parent ? parent->InverseTransformPoint(world) : world;
 }
 
 void TweenCommand::OnEnter() {

@@ -2,13 +2,14 @@
 // given name), a tween name, a duration as a time or a speed, ease and loop, whether earlier
 // tweens of the target are finished first, and whether the block waits for the tween.
 //
-// The tween's completion call is OnTweenComplete on this command's own object with this
-// command as the parameter; every tween command of the flowchart receives it and only the one
-// named goes on.
+// The tween's completion call is this command's OnTweenComplete with itself as the parameter;
+// the command goes on only for its own tween, and only while it waits for it. OnTweenComplete
+// can also be called by name on the flowchart's object with a command as the argument.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/reflect/FieldCodecFwd.h"
 #include "flow/Command.h"
@@ -61,21 +62,30 @@ class TweenCommand : public Command {
     // Builds and starts this command's tween on `target`.
     virtual void DoTween(engine::GameObject& target) = 0;
 
-    // The arguments every tween of the command carries: name, time or speed, ease, loop and
-    // the completion call.
+    // What every tween of the command carries: name, ease, loop and the completion call.
     template <class A>
-    A Timed(A args) const {
+    A Carrying(A args) const {
         args.name = _tweenName.Value();
-        if (durationEnum == DurationEnum::SPEED)
-            args.speed = _duration.Value();
-        else
-            args.time = _duration.Value();
         args.easeType = easeType;
         args.loopType = loopType;
         args.onComplete = CompletionCall();
         return args;
     }
+    // The same, with the duration as a time or a speed.
+    template <class A>
+    A Timed(A args) const {
+        args = Carrying(std::move(args));
+        if (durationEnum == DurationEnum::SPEED)
+            args.speed = _duration.Value();
+        else
+            args.time = _duration.Value();
+        return args;
+    }
     tween::Callback CompletionCall() const;
+    // Where `destination` stands, in the coordinates a move of `mover` uses: the world's, or
+    // the mover's parent's when local.
+    static engine::Vector3 PlaceOf(const engine::Transform& destination, const engine::GameObject& mover,
+                                   bool isLocal);
 
   private:
     // The block waits for the tween started by this entry (not for one finished before it).

@@ -12,8 +12,11 @@ FLOW_MENU(ButtonClicked, MenuKind::EventHandler, "UI", "Button Clicked",
           "Runs the block when the UI button is clicked.")
 
 void ButtonClicked::OnEnable() {
-    engine::Button* button = targetButton.Get();
-    if (!button) return;
+    Listen(targetButton.Get());
+}
+
+void ButtonClicked::Listen(engine::Button* button) {
+    if (!button || listening_) return;
     listener_ = button->onClick.AddListener([this](const engine::Arg&) { ExecuteBlock(); });
     listening_ = button;
 }

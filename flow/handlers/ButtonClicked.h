@@ -16,6 +16,10 @@ class ButtonClicked : public EventHandler {
     void OnDisable() override;
     std::string GetSummary() const override;
 
+  protected:
+    // Starts the block on the button's clicks from now on (until disabled).
+    void Listen(engine::Button* button);
+
   private:
     engine::Ref<engine::Button> listening_;
     int listener_ = 0;

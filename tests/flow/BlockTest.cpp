@@ -1,5 +1,6 @@
 #include "FlowFixture.h"
 
+#include "engine/reflect/CallbackList.h"
 #include "flow/commands/Wait.h"
 
 namespace flow_test {
@@ -97,6 +98,18 @@ TEST_F(Blocks, AThousandCommandsThatContinueAtOnceRunInOneCall) {
     flowchart->ExecuteBlock(block);
     EXPECT_EQ(Seen().size(), 5000u);
     EXPECT_FALSE(block->IsExecuting());
+}
+
+TEST_F(Blocks, ADataBoundCallStartsABlockByName) {
+    AddRecord(block, "a");
+    engine::CallbackList calls;
+    calls.persistentCalls.push_back(
+        {flowchart->GetGameObject(), "ExecuteBlock", engine::Arg(std::string("Main"))});
+    calls.persistentCalls.push_back(
+        {flowchart->GetGameObject(), "ExecuteBlock", engine::Arg(std::string("Nope"))});
+    calls.Invoke();
+    EXPECT_EQ(Seen(), Labels{"a"});
+    EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error, "has no block \"Nope\""));
 }
 
 TEST_F(Blocks, DisabledCommandsAreSkipped) {

@@ -2,8 +2,11 @@
 // world with a camera and a stand-in for the facade that records the reported results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -42,13 +45,18 @@ constexpr const char* kStage = R"({"objects": [
   {"name": "UICanvas", "components": [{"type": "LevelResultRecorder"}]}
 ]})";
 
-// A touch, or a camera move to one of the screens (x of the camera), as the move buttons do.
+// A touch (a tap, or a finger held for some seconds), or a camera move to one of the screens
+// (x of the camera), as the move buttons do.
 struct Action {
     const char* tap = nullptr;
     float cameraX = 0.0f;
+    float holdSeconds = 0.0f;
 };
 Action Tap(const char* object) {
     return {object, 0.0f};
+}
+Action Hold(const char* object, float seconds) {
+    return {object, 0.0f, seconds};
 }
 Action Camera(float x) {
     return {nullptr, x};
@@ -94,11 +102,17 @@ class LevelFlowchart : public ::testing::TestWithParam<Road> {
     void MoveCamera(float x) {
         engine::GameObject::Find("Main Camera")->GetTransform()->SetPosition({x, -0.98f, -10.0f});
     }
-    // Down and up on the object's place on the screen, then time for what it starts.
-    bool TapOn(const char* path) {
-        if (!engine::Input::InjectPointerDownOn(path)) return false;
+    // Down and up on the object's place on the screen (held for `seconds` in between), then time
+    // for what it starts.
+    // The finger lifts where it went down, whatever became of the object meanwhile.
+    bool TapOn(const char* path, float seconds = 0.0f) {
+        const engine::GameObject* object = engine::Input::FindByPath(path);
+        engine::Vector2 point{0.0f};
+        if (!object || !engine::Input::ScreenPointOf(*object, point)) return false;
+        engine::Input::InjectPointerDown(point);
         world_.Step();
-        if (!engine::Input::InjectPointerUpOn(path)) return false;
+        world_.StepSeconds(seconds);
+        engine::Input::InjectPointerUp(point);
         world_.StepSeconds(2.0f);
         return true;
     }
@@ -130,7 +144,7 @@ TEST_P(LevelFlowchart, ReportsTheOutcomeOfItsRoad) {
             MoveCamera(action.cameraX);
             continue;
         }
-        ASSERT_TRUE(TapOn(action.tap)) << action.tap << " cannot be touched";
+        ASSERT_TRUE(TapOn(action.tap, action.holdSeconds)) << action.tap << " cannot be touched";
     }
     EXPECT_EQ(Facade().results, road.results);
     EXPECT_EQ(Sounds(), road.sounds);
@@ -169,10 +183,35 @@ INSTANTIATE_TEST_SUITE_P(
         Road{"Level2Win",
              "Level2",
              kLeft,
-             {Tap("Level2/Cabinet"), Tap("Level2/Bone"), Tap("Level2/Curtain"), Camera(kRight),
-              Tap("Level2/Dog"), Tap("Level2/Door")},
+             {Tap("Level2/Cabinet"), Hold("Level2/Cabinet", 1.2f), Tap("Level2/Bone"), Tap("Level2/Curtain"),
+              Camera(kRight), Tap("Level2/Dog"), Tap("Level2/Door")},
              {"win-sw2_cg1-null"},
-             {"chouti", "Get", "chuanglian", "door"}},
+             {"chouti", "chouti", "Get", "chuanglian", "door"}},
+        Road{"Level2DrawerPulledInTwoGoes",
+             "Level2",
+             kLeft,
+             {Hold("Level2/Cabinet", 0.5f), Hold("Level2/Cabinet", 0.6f), Tap("Level2/Bone")},
+             {},
+             {"chouti", "chouti", "Get"}},
+        Road{"Level2PatTheDogWithTheBone",
+             "Level2",
+             kLeft,
+             {Hold("Level2/Cabinet", 1.2f), Tap("Level2/Bone"), Camera(kRight), Hold("Level2/Dog", 1.0f),
+              Tap("Level2/Door")},
+             {"win-sw2_cg1-null"},
+             {"chouti", "chouti", "Get", "door"}},
+        Road{"Level2PattedDogSleepsOn",
+             "Level2",
+             kRight,
+             {Hold("Level2/Dog", 1.0f), Hold("Level2/Dog", 2.0f), Tap("Level2/Door")},
+             {},
+             {}},
+        Road{"Level2TappedDrawerStaysShut",
+             "Level2",
+             kLeft,
+             {Tap("Level2/Cabinet"), Tap("Level2/Cabinet"), Tap("Level2/Cabinet")},
+             {},
+             {}},
         Road{"Level2AlarmClock",
              "Level2",
              kLeft,
@@ -245,16 +284,85 @@ TEST_F(LevelPictures, Level1MouseLeapsOutOfTheBox) {
     EXPECT_EQ(SpriteOf("Level1/Key"), "(inactive)");
 }
 
+TEST_F(LevelPictures, Level2StuckDrawerRattlesBackToItsPlaceAndComesOutWhenHeld) {
+    ASSERT_NE(Load("Level2", kLeft), nullptr);
+    const engine::Vector3 home{-4.6f, -2.5f, 0.0f};
+    ASSERT_TRUE(TapOn("Level2/Cabinet"));
+    EXPECT_EQ(SpriteOf("Level2/Cabinet"), "cabinet_closed");
+    EXPECT_EQ(engine::Input::FindByPath("Level2/Cabinet")->GetTransform()->Position(), home);
+    ASSERT_TRUE(engine::Input::InjectPointerDownOn("Level2/Cabinet"));
+    world_.StepSeconds(0.6f);
+    EXPECT_EQ(SpriteOf("Level2/Cabinet"), "cabinet_ajar");
+    EXPECT_NE(engine::Input::FindByPath("Level2/Cabinet")->GetTransform()->Position(), home) << "it shakes";
+    world_.StepSeconds(0.5f);
+    EXPECT_EQ(SpriteOf("Level2/Cabinet"), "cabinet_open");
+    EXPECT_EQ(SpriteOf("Level2/Bone"), "bone");
+    ASSERT_TRUE(engine::Input::InjectPointerUpOn("Level2/Cabinet"));
+    world_.StepSeconds(0.5f);
+    EXPECT_EQ(engine::Input::FindByPath("Level2/Cabinet")->GetTransform()->Position(), home);
+}
+
+TEST_F(LevelPictures, Level2AlarmClockWobblesWhileItRings) {
+    ASSERT_NE(Load("Level2", kLeft), nullptr);
+    ASSERT_TRUE(engine::Input::InjectPointerDownOn("Level2/AlarmClock"));
+    world_.Step();
+    ASSERT_TRUE(engine::Input::InjectPointerUpOn("Level2/AlarmClock"));
+    float lowest = 0.0f, highest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        world_.Step();
+        float z = engine::Input::FindByPath("Level2/AlarmClock")->GetTransform()->LocalEulerAngles().z;
+        if (z > 180.0f) z -= 360.0f;
+        lowest = std::min(lowest, z);
+        highest = std::max(highest, z);
+    }
+    EXPECT_NEAR(lowest, -5.4f, 0.5f);
+    EXPECT_NEAR(highest, 5.4f, 0.5f);
+}
+
+TEST_F(LevelPictures, Level2PattedDogRocksInItsSleepAndSettlesBack) {
+    ASSERT_NE(Load("Level2", kRight), nullptr);
+    const engine::Transform* dog = engine::Input::FindByPath("Level2/Dog")->GetTransform();
+    ASSERT_TRUE(engine::Input::InjectPointerDownOn("Level2/Dog"));
+    world_.StepSeconds(1.0f);
+    EXPECT_GT(dog->LocalEulerAngles().z, 0.5f) << "it rocks";
+    ASSERT_TRUE(engine::Input::InjectPointerUpOn("Level2/Dog"));
+    world_.StepSeconds(1.0f);
+    EXPECT_NEAR(dog->LocalEulerAngles().z, 0.0f, 1e-3f);
+    EXPECT_EQ(SpriteOf("Level2/Dog"), "dog_sleep");
+}
+
+TEST_F(LevelPictures, Level2ZzzCircleAboveTheSleepingDog) {
+    ASSERT_NE(Load("Level2", kRight), nullptr);
+    const engine::Transform* zzz = engine::Input::FindByPath("Level2/Zzz")->GetTransform();
+    std::vector<engine::Vector3> places;
+    for (int frame = 0; frame < 120; ++frame) {
+        world_.Step();
+        const engine::Vector3 offset = zzz->Position() - engine::Vector3(6.0f, -3.55f, 0.0f);
+        EXPECT_NEAR(glm::length(offset), 0.3f, 1e-4f);
+        places.push_back(zzz->Position());
+    }
+    EXPECT_NE(places.front(), places.back());
+}
+
 TEST_F(LevelPictures, Level2DogTakesTheBoneToItsBed) {
     ASSERT_NE(Load("Level2", kLeft), nullptr);
-    ASSERT_TRUE(TapOn("Level2/Cabinet"));
+    ASSERT_TRUE(TapOn("Level2/Cabinet", 1.2f));
     ASSERT_TRUE(TapOn("Level2/Bone"));
     MoveCamera(kRight);
-    ASSERT_TRUE(TapOn("Level2/Dog"));
+    ASSERT_TRUE(engine::Input::InjectPointerDownOn("Level2/Dog"));
+    world_.Step();
+    ASSERT_TRUE(engine::Input::InjectPointerUpOn("Level2/Dog"));
+    world_.StepSeconds(0.5f);
     EXPECT_EQ(SpriteOf("Level2/Dog"), "(inactive)");
     EXPECT_EQ(SpriteOf("Level2/Zzz"), "(inactive)");
     EXPECT_EQ(SpriteOf("Level2/DogHappy"), "dog_happy");
     EXPECT_EQ(SpriteOf("Level2/DogAngry"), "(inactive)");
+    const float onTheWay = engine::Input::FindByPath("Level2/DogHappy")->GetTransform()->Position().x;
+    EXPECT_LT(onTheWay, 4.7f);
+    EXPECT_GT(onTheWay, 1.8f);
+    ASSERT_TRUE(TapOn("Level2/Door"));
+    EXPECT_EQ(SpriteOf("Level2/Door"), "door_closed") << "the door stays shut while the dog trots past it";
+    EXPECT_NEAR(engine::Input::FindByPath("Level2/DogHappy")->GetTransform()->Position().x, 1.8f, 1e-4f);
 }
 
 TEST_F(LevelPictures, Level3PowerComesBackWithTheFuse) {

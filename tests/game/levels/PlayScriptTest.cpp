@@ -128,6 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"steps": [{"expect": {"file": "/etc/passwd", "equals": 1}}]})",
                    2,
                    {"inside the data directory"}},
+        ScriptCase{"HoldOfMoreThanAnHour",
+                   R"({"steps": [{"hold": {"on": "Start_Bt", "seconds": 1e30}}]})",
+                   2,
+                   {"\"hold\" must not be longer than 3600 seconds"}},
+        ScriptCase{"HoldWithoutSeconds",
+                   R"({"steps": [{"hold": {"on": "Start_Bt"}}]})",
+                   2,
+                   {"\"hold\" needs \"seconds\""}},
         ScriptCase{"UnknownHeaderKey", R"({"steps": [], "unlock": true})", 2, {"unknown key \"unlock\""}},
         ScriptCase{"SettingOfNoKind", R"({"settings": {"A": [1]}, "steps": []})", 2, {"setting \"A\""}},
         ScriptCase{"WaitBeyondDouble", R"({"steps": [{"wait": 1e999}]})", 2, {"script.json", "not JSON"}},
@@ -160,6 +168,20 @@ TEST(PlayScriptDrag, MovesTheMenuVolumeSliderToItsEnd) {
         {"expect": {"variable": "Volume", "equals": 0.0, "tolerance": 0.02}},
         {"expect": {"setting": "_Volume", "equals": 0.0}}]})",
                                              {"--test-level", "Level1"});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+TEST(PlayScriptHold, KeepsTheFingerDownForItsSeconds) {
+    // Level 2's drawer opens after a second of pulling, in as many goes as it takes.
+    GameProcess game;
+    const GameResult result = game.RunScript(R"({"steps": [{"wait": 0.5},
+        {"hold": {"on": "Level2/Cabinet", "seconds": 0.5}}, {"wait": 0.3},
+        {"expect": {"object": "Level2/Cabinet", "sprite": "cabinet_ajar"}},
+        {"expect": {"object": "Level2/Bone", "active": false}},
+        {"hold": {"on": "Level2/Cabinet", "seconds": 0.7}}, {"wait": 0.3},
+        {"expect": {"object": "Level2/Cabinet", "sprite": "cabinet_open"}},
+        {"expect": {"object": "Level2/Bone", "active": true}}]})",
+                                             {"--test-level", "Level2"});
     EXPECT_EQ(result.exitCode, 0) << result.output;
 }
 

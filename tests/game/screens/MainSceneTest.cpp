@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "commands/QBUIFlippable.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/settings/SettingsStore.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "flow/Flowchart.h"
 #include "game/GameFacade.h"
 #include "game/LevelSystem.h"
@@ -52,6 +54,26 @@ TEST(MainScene, StartsWithoutComplaint_HomeShownAndEveryPanelKnown) {
     EXPECT_EQ(music.clip->Name(), "bg");
     EXPECT_FALSE(fixture.Active("ZZ"));
     EXPECT_FALSE(fixture.Active("UiZZ"));
+}
+
+TEST(MainScene, LeftArrowsShowTheRightArrowsPictureMirrored) {
+    ScreensFixture fixture;
+    fixture.Start();
+    const engine::Transform* canvas = engine::GameObject::Find("UICanvas")->GetTransform();
+    for (const auto& [left, right] : {std::pair{"Top_Panel/LMove_Bt", "Top_Panel/RMove_Bt"},
+                                      std::pair{"Level_Panel/LeftPage_Bt", "Level_Panel/RightPage_Bt"}}) {
+        SCOPED_TRACE(left);
+        const engine::Transform* l = canvas->Find(left);
+        const engine::Transform* r = canvas->Find(right);
+        ASSERT_NE(l, nullptr);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(l->GetComponent<engine::Image>()->sprite, r->GetComponent<engine::Image>()->sprite);
+        const auto* flipper = l->GetComponent<game::QBUIFlippable>();
+        ASSERT_NE(flipper, nullptr);
+        EXPECT_TRUE(flipper->horizontal());
+        EXPECT_FALSE(flipper->vertical());
+        EXPECT_EQ(r->GetComponent<game::QBUIFlippable>(), nullptr);
+    }
 }
 
 TEST(MainScene, AchievementsButton_LeavesTheLevelSelect_BackReturns) {
