@@ -550,7 +550,10 @@ bool GameFacade::IsStillPlaying(const engine::Ref<engine::GameObject>& levelScen
 }
 
 engine::Routine GameFacade::JieSuanRoutine(std::string res) {
-    if (jieSuanRunning_) co_return;
+    if (jieSuanRunning_) {
+        engine::Log::Info("settlement \"" + res + "\" ignored: a settlement is already running");
+        co_return;
+    }
     // The result belongs to the level scene played now; a later one must not take it.
     const engine::Ref<engine::GameObject> levelScene = mLevelSystem ? mLevelSystem->CurrLevel_Go : nullptr;
     Level* const level = GetCurrLevel();

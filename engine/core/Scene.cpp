@@ -208,7 +208,13 @@ void Scene::UpdateLive(void (Component::*step)(), const char* stepName) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = live_[i];
         if (!c || !c->started_) continue;
-        GuardStep(*c, stepName, [c, step] { (c->*step)(); });
+        // Written out rather than through GuardStep: this loop runs for every component in every
+        // frame, and the lambda's call through a member pointer measured slower.
+        try {
+            (c->*step)();
+        } catch (...) {
+            LogStepException(*c, stepName);
+        }
     }
     updatingLive_ = false;
 }
@@ -383,7 +389,7 @@ void Scene::RunInvokes() {
             invokes_[i].dueAt += invokes_[i].repeatRate;
         else
             invokes_[i].cancelled = true;
-        GuardStep(*owner, method, [owner, &method] {
+        GuardStep(*owner, method.c_str(), [owner, &method] {
             if (!CallMethod(*owner, method))
                 Log::Warning("Invoke: " + owner->Type().name + " has no method " + method);
         });

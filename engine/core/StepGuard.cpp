@@ -8,8 +8,8 @@
 
 namespace engine {
 
-void LogStepException(const Component& component, std::string_view step) {
-    Log::CurrentException(component.Name() + ": " + component.Type().name + "." + std::string(step));
+void LogStepException(const Component& component, const char* step) {
+    Log::CurrentException(component.Name() + ": " + component.Type().name + "." + step);
 }
 
 }  // namespace engine

@@ -3,18 +3,17 @@
 // type and the step, and the caller's loop goes on with the next component.
 #pragma once
 
-#include <string_view>
-
 namespace engine {
 
 class Component;
 
 // Inside a catch block: "Door: Lamp.Update stopped on an exception: ...".
-void LogStepException(const Component& component, std::string_view step);
+void LogStepException(const Component& component, const char* step);
 
-// True when the call returned normally.
+// True when the call returned normally. The step's name is a plain C string, measured only when
+// something is logged: this runs for every component in every frame.
 template <class Call>
-bool GuardStep(const Component& component, std::string_view step, Call&& call) {
+bool GuardStep(const Component& component, const char* step, Call&& call) {
     try {
         call();
         return true;

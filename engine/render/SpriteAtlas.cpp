@@ -67,7 +67,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::filesystem::path& 
         Log::Error(where + ": picture " + imageName.string() + " not found");
         return nullptr;
     }
-    if (!Resources::IsInsideRoot(imageFile)) {
+    // A sheet from the asset root may not reach out of it through a linked picture.
+    if (Resources::IsInsideRoot(file) && !Resources::IsInsideRoot(imageFile)) {
         Log::Error(where + ": picture " + imageName.string() +
                    " is a link that leads outside the asset root");
         return nullptr;

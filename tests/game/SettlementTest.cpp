@@ -209,6 +209,7 @@ TEST_F(Settlement, ASecondOneWhileTheFirstRunsDoesNothing) {
     EXPECT_FALSE(game.Facade().isLose);
     EXPECT_EQ(game.Sounds(), (Names{"win"}));
     EXPECT_EQ(game.StackNames().back(), "JieSuan_Panel");
+    EXPECT_TRUE(game.world.Log().Contains(engine::LogLevel::Info, "a settlement is already running"));
 
     // Once it has ended, the next level's settlement runs again.
     game.Facade().LoadNextLevel();

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include "../render/TestPictures.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/resources/Resources.h"
 #include "support/TestPaths.h"
 #include "support/TestWorld.h"
@@ -57,6 +59,25 @@ TEST_F(ResourceLinks, LinksThatLeadOutsideTheRootAreRefusedWithAnError) {
         EXPECT_TRUE(
             world.Log().Contains(engine::LogLevel::Error, std::string("outside the asset root): ") + path));
     }
+}
+
+// An atlas's picture sits beside its sheet; as a link it may not lead out of the root either.
+TEST_F(ResourceLinks, AnAtlasPictureLinkedFromOutsideTheRootIsRefused) {
+    render_test::WriteTestAtlas(outside);
+    render_test::WriteTestAtlas(real / "Pictures");
+    const std::string sheet =
+        R"({"image": "Linked.png", "sprites": [{"name": "red", "x": 0, "y": 0, "w": 32, "h": 32}]})";
+    Write(real / "Sprites/Near/Linked.atlas.json", sheet);
+    fs::create_symlink(real / "Pictures/Sprites/Test.png", real / "Sprites/Near/Linked.png");
+    Write(real / "Sprites/Far/Linked.atlas.json", sheet);
+    fs::create_symlink(outside / "Sprites/Test.png", real / "Sprites/Far/Linked.png");
+
+    const engine::SpriteAtlas* near = engine::Resources::Load<engine::SpriteAtlas>("Sprites/Near/Linked");
+    ASSERT_NE(near, nullptr);
+    EXPECT_NE(near->Find("red"), nullptr);
+    EXPECT_EQ(engine::Resources::Load<engine::SpriteAtlas>("Sprites/Far/Linked"), nullptr);
+    EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error,
+                                     "Linked.png is a link that leads outside the asset root"));
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ struct EndCase {
     const char* name;
     int page;
     const char* label;
-    void (game::Level_Panel::*slide)();
+    bool right;
     const char* hiddenButton;
 };
 
@@ -165,8 +165,12 @@ TEST_P(LevelPagesAtAnEnd, SlidingOutward_StaysOnThePageAndHidesItsButton) {
     OnPage(c.page, c.label);
     const float stripX = StripRect().anchoredPosition.x;
     // A call by name reaches the slide also when its button is hidden.
-    (panel->*c.slide)();
-    (panel->*c.slide)();
+    for (int i = 0; i < 2; ++i) {
+        if (c.right)
+            panel->OnClickRightPageBtn();
+        else
+            panel->OnClickLeftPageBtn();
+    }
     world.StepSeconds(0.2f);
     EXPECT_EQ(panel->CurrPageNum, c.page);
     EXPECT_EQ(panel->PageNum->text, c.label);
@@ -175,12 +179,9 @@ TEST_P(LevelPagesAtAnEnd, SlidingOutward_StaysOnThePageAndHidesItsButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, LevelPagesAtAnEnd,
-                         ::testing::Values(EndCase{"RightOfTheLast", 6, "page6",
-                                                   &game::Level_Panel::OnClickRightPageBtn, "RightPage_Bt"},
-                                           EndCase{"LeftOfTheFirst", 1, "page1",
-                                                   &game::Level_Panel::OnClickLeftPageBtn, "LeftPage_Bt"},
-                                           EndCase{"RightBeyondTheLast", 8, "page6",
-                                                   &game::Level_Panel::OnClickRightPageBtn, "RightPage_Bt"}),
+                         ::testing::Values(EndCase{"RightOfTheLast", 6, "page6", true, "RightPage_Bt"},
+                                           EndCase{"LeftOfTheFirst", 1, "page1", false, "LeftPage_Bt"},
+                                           EndCase{"RightBeyondTheLast", 8, "page6", true, "RightPage_Bt"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct LanguagePage {
