@@ -182,7 +182,8 @@ ScriptStep Step(const json& entry) {
         if (key != "note") actions.push_back(key);
     if (actions.size() != 1)
         Fail(
-            "a step needs exactly one of \"tap\", \"drag\", \"hold\", \"wait\", \"back\", \"call\", "
+            "a step needs exactly one of \"tap\", \"drag\", \"hold\", \"release\", \"wait\", \"back\", "
+            "\"call\", "
             "\"expect\"");
     const std::string& action = actions.front();
     const json& body = entry[action];
@@ -199,11 +200,27 @@ ScriptStep Step(const json& entry) {
     }
     if (action == "drag") {
         if (!body.is_object()) Fail("\"drag\" must be an object");
-        OnlyKeys(body, {"from", "to", "seconds"}, "\"drag\"");
+        OnlyKeys(body, {"from", "to", "seconds", "release", "offset"}, "\"drag\"");
         DragStep drag{Target(Required(body, "from", "\"drag\""), "\"from\""),
                       Target(Required(body, "to", "\"drag\""), "\"to\"")};
         if (body.contains("seconds")) drag.seconds = Seconds(body["seconds"], "\"seconds\"");
+        if (body.contains("offset")) {
+            const json& offset = body["offset"];
+            if (!offset.is_array() || offset.size() != 2 || !offset[0].is_number() ||
+                !offset[1].is_number() || !std::isfinite(offset[0].get<double>()) ||
+                !std::isfinite(offset[1].get<double>()))
+                Fail("\"offset\" must be two finite numbers of pixels");
+            drag.offset = {offset[0].get<float>(), offset[1].get<float>()};
+        }
+        if (body.contains("release")) {
+            if (!body["release"].is_boolean()) Fail("\"release\" must be true or false");
+            drag.release = body["release"].get<bool>();
+        }
         return drag;
+    }
+    if (action == "release") {
+        if (body != json(true)) Fail("\"release\" must be true");
+        return ReleaseStep{};
     }
     if (action == "hold") {
         if (!body.is_object()) Fail("\"hold\" must be an object");
