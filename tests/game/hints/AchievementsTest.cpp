@@ -1,6 +1,6 @@
 // The achievement system and panel in the shipped main scene: the card file, unlocking by id,
 // the views paired with the cards, the entrance animation that starts the bobbing, and the
-// reset on closing.
+// reset on closing. A card earned by winning a level is played in AchievementScriptTest.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/GameFacade.h"
+#include "game/LevelSystem.h"
 #include "game/hints/CatalogueAssets.h"
 #include "game/screens/ScreensFixture.h"
 #include "hints/AchievementSystem.h"
@@ -52,6 +53,8 @@ class Achievements : public ::testing::Test {
     void Preset(const json& cards) {
         game_test::WriteRaw(fixture.world.DataDir() / "Card.json", std::string(kBom) + cards.dump());
     }
+    // One card per shipped level.
+    std::size_t ShippedCards() const { return fixture.Facade().GetLevelSystem()->Levels.size(); }
     void OpenFromLevelSelect() {
         fixture.Tap("Start_Bt");
         fixture.Tap("Archieve_Btn");
@@ -66,7 +69,7 @@ TEST_F(Achievements, FirstStart_CopiesTheCatalogue_AndPairsOneViewWithEachCardIn
     const std::string shipped = game_test::ReadRaw(testing_support::AssetsDir() / "Jsons/Card.json");
     EXPECT_EQ(game_test::ReadRaw(fixture.world.DataDir() / "Card.json"), std::string(kBom) + shipped);
     ASSERT_EQ(Views().size(), System().Cards().size());
-    ASSERT_EQ(System().Cards().size(), 3u);
+    ASSERT_EQ(System().Cards().size(), ShippedCards());
     for (std::size_t i = 0; i < Views().size(); ++i) {
         game::CardEvent& view = *Views()[i];
         EXPECT_EQ(view.Card, &System().Cards()[i]);
@@ -90,7 +93,7 @@ TEST_F(Achievements, AnUnlockIsSavedAtOnce_AndTheNextRunShowsTheCardFromTheStart
     game_test::WriteRaw(second.world.DataDir() / "Card.json", std::string(kBom) + saved.dump());
     second.Start();
     const auto& views = second.Facade().GetCardEvents();
-    ASSERT_EQ(views.size(), 3u);
+    ASSERT_EQ(views.size(), ShippedCards());
     EXPECT_TRUE(ShowsCard(*views[2]));
     EXPECT_TRUE(ShowsLock(*views[1]));
 }
@@ -126,11 +129,11 @@ TEST_F(Achievements, AGameUpdateWithMoreCards_ReachesAnExistingCopy_WhichKeepsIt
     Preset(
         json::array({{{"Id", 1}, {"Name", "Night Light"}, {"SpritePath", "cj_card_1"}, {"UnLock", true}}}));
     fixture.Start();
-    ASSERT_EQ(System().Cards().size(), 3u);
+    ASSERT_EQ(System().Cards().size(), ShippedCards());
     EXPECT_TRUE(ShowsCard(*Views()[0]));
     EXPECT_TRUE(ShowsLock(*Views()[1]));
     System().UpdateCardInfo(2);
-    EXPECT_EQ(Saved().size(), 3u);
+    EXPECT_EQ(Saved().size(), ShippedCards());
     EXPECT_EQ(Saved()[0]["UnLock"], true);
 }
 
@@ -139,7 +142,7 @@ TEST_F(Achievements, DamagedCardFile_IsMovedAside_AndTheShippedCardsShown) {
     fixture.Start();
     EXPECT_TRUE(fixture.world.Log().Contains(engine::LogLevel::Error, "Card.json: not valid JSON"));
     EXPECT_EQ(game_test::ReadRaw(fixture.world.DataDir() / "Card.json.bad"), "not json");
-    EXPECT_EQ(System().Cards().size(), 3u);
+    EXPECT_EQ(System().Cards().size(), ShippedCards());
     EXPECT_EQ(Views()[0]->Card, &System().Cards()[0]);
 }
 
@@ -193,21 +196,6 @@ TEST_F(Achievements, Closing_PutsContainerDecorationsAndCardsBackAtRest_ReturnSh
     fixture.StepSeconds(1.0f);
     EXPECT_EQ(tween::Count(Views()[1]->GetGameObject()), 1);
     EXPECT_FLOAT_EQ(Views()[1]->mTweenParams.time, time);
-}
-
-TEST_F(Achievements, WinningLevelOne_UnlocksItsCardOnThePanel) {
-    engine::SettingsStore::SetInt("_FirstEnterLevel", 1);
-    fixture.Start();
-    fixture.Facade().LoadLevel(&fixture.LevelAt(0));
-    fixture.Step();
-    for (const char* prop : {"Level1/Lamp", "Level1/Box", "Level1/Key", "Level1/Door"}) {
-        fixture.Tap(prop);
-        fixture.StepSeconds(0.6f);
-    }
-    fixture.StepSeconds(3.0f);
-    EXPECT_TRUE(ShowsCard(*Views()[0]));
-    EXPECT_TRUE(ShowsLock(*Views()[1]));
-    EXPECT_EQ(Saved()[0]["UnLock"], true);
 }
 
 }  // namespace
