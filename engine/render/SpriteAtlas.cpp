@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/io/Files.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/io/JsonRead.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -23,7 +23,7 @@ bool ReadNumber(const nlohmann::json& entry, const char* key, float& out) {
 SpriteAtlas::~SpriteAtlas() = default;
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::filesystem::path& file, std::string_view path) {
-    const auto text = Files::ReadText(file);
+    const auto text = AssetFiles::ReadText(file);
     const std::string where = file.string();
     if (!text) {
         Log::Error(where + ": cannot read the atlas sheet");

@@ -1,13 +1,14 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <array>
-#include <fstream>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/io/JsonRead.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/resources/Resources.h"
@@ -17,9 +18,9 @@ namespace {
 
 // Width and height from a PNG's header chunk, without decoding the picture.
 bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
-    std::ifstream in(file, std::ios::binary);
+    const RWopsPtr in = AssetFiles::Open(file);
     std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+    if (!in || SDL_RWread(in.get(), head.data(), head.size(), 1) != 1) return false;
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (!std::equal(std::begin(kSignature), std::end(kSignature), head.begin())) return false;
     if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R') return false;
@@ -73,7 +74,8 @@ Texture::~Texture() {
 
 SDL_Surface* Texture::Pixels() const {
     if (pixels_ || decodeFailed_) return pixels_.get();
-    pixels_ = ToArgb(IMG_Load(file_.string().c_str()));
+    RWopsPtr in = AssetFiles::Open(file_);
+    pixels_ = in ? ToArgb(IMG_Load_RW(in.get(), 0)) : nullptr;
     if (!pixels_) {
         decodeFailed_ = true;
         Log::Error(file_.string() + ": cannot decode the picture: " + IMG_GetError());
