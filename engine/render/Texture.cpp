@@ -113,6 +113,9 @@ SDL_Texture* Texture::RendererTexture(bool grey) const {
         return nullptr;
     }
     const_cast<Texture*>(this)->TrackRendererCopies();
+    // The renderer keeps its own copy; a picture from a file can be decoded again if a grey copy
+    // or a new renderer needs it, so its pixels need not stay beside the copy.
+    if (!file_.empty()) pixels_.reset();
     return slot.get();
 }
 

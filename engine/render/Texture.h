@@ -1,5 +1,6 @@
 // A picture file. Its size is known at load; the pixels are decoded on first use and the
-// renderer's copy is made only when something draws it, so headless runs decode nothing.
+// renderer's copy is made only when something draws it, so headless runs decode nothing. Once
+// the renderer holds its copy the decoded pixels of a file are let go (they come back on demand).
 #pragma once
 
 #include <filesystem>
@@ -31,8 +32,10 @@ class Texture final : public RendererResource {
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    // The pixels as ARGB8888, decoded on the first call; null (logged once) when the file is bad.
+    // The pixels as ARGB8888, decoded when not held; null (logged once) when the file is bad.
     SDL_Surface* Pixels() const;
+    // Decoded pixels are held now (memory beside the renderer's copy).
+    bool HoldsPixels() const { return pixels_ != nullptr; }
     // The current renderer's copy, made on first use; null without a renderer. The grey copy
     // is the same picture in luminance, for locked-looking buttons.
     SDL_Texture* RendererTexture(bool grey = false) const;

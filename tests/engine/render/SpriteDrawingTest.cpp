@@ -15,6 +15,7 @@
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "support/TestPaths.h"
 #include "support/TestWorld.h"
@@ -149,6 +150,28 @@ TEST_F(SpriteDrawing, GreyMaterialDrawsInLuminance) {
     EXPECT_NEAR(p.r, 76, 2);  // 0.299 of full red
     EXPECT_EQ(p.r, p.g);
     EXPECT_EQ(p.g, p.b);
+}
+
+// The decoded pixels go once the renderer has its copy; a grey copy and a new target decode again.
+TEST_F(SpriteDrawing, DrawnPictureLetsGoOfItsPixelsAndDecodesAgainWhenAskedAnew) {
+    auto* red = AddSprite("red", {0.0f, 0.0f, 0.0f});
+    const engine::Texture& texture = *red->sprite->GetTexture();
+    EXPECT_FALSE(texture.HoldsPixels());
+    world.Step();
+    EXPECT_TRUE(IsRed(PixelAt({50, 50})));
+    EXPECT_FALSE(texture.HoldsPixels());
+
+    red->material = &engine::Material::Grey();
+    world.Step();
+    EXPECT_NEAR(PixelAt({50, 50}).r, 76, 2);
+    EXPECT_EQ(PixelAt({50, 50}).g, PixelAt({50, 50}).r);
+    EXPECT_FALSE(texture.HoldsPixels());
+
+    red->material = nullptr;
+    engine::Graphics::CreateTarget(100, 100);
+    world.Step();
+    EXPECT_TRUE(IsRed(PixelAt({50, 50})));
+    EXPECT_FALSE(texture.HoldsPixels());
 }
 
 TEST_F(SpriteDrawing, DisabledAndInactiveSpritesAreNotDrawn) {
