@@ -10,9 +10,16 @@ void RWopsCloser::operator()(SDL_RWops* stream) const {
     SDL_RWclose(stream);
 }
 
-RWopsPtr AssetFiles::Open(const std::filesystem::path& file) {
+RWopsPtr AssetFiles::TryOpen(const std::filesystem::path& file, std::string& error) {
     RWopsPtr stream(SDL_RWFromFile(file.c_str(), "rb"));
-    if (!stream) Log::Error("Could not read " + file.string() + ": " + SDL_GetError());
+    if (!stream) error = "Could not read " + file.string() + ": " + SDL_GetError();
+    return stream;
+}
+
+RWopsPtr AssetFiles::Open(const std::filesystem::path& file) {
+    std::string error;
+    RWopsPtr stream = TryOpen(file, error);
+    if (!stream) Log::Error(error);
     return stream;
 }
 

@@ -21,6 +21,8 @@ class AssetFiles {
   public:
     // An open stream over the file, or null with the reason in the log.
     static RWopsPtr Open(const std::filesystem::path& file);
+    // The same with the reason in `error` instead (worker threads do not log).
+    static RWopsPtr TryOpen(const std::filesystem::path& file, std::string& error);
     // The file's bytes, nothing stripped; empty, with the reason in the log, when unreadable.
     static std::optional<std::string> Read(const std::filesystem::path& file);
     static std::optional<std::vector<unsigned char>> ReadBytes(const std::filesystem::path& file);

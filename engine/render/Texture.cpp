@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/io/AssetFiles.h"
 #include "engine/io/JsonRead.h"
 #include "engine/reflect/LoadContext.h"
+#include "engine/render/PictureDecode.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -74,19 +75,44 @@ Texture::~Texture() {
 
 SDL_Surface* Texture::Pixels() const {
     if (pixels_ || decodeFailed_) return pixels_.get();
-    RWopsPtr in = AssetFiles::Open(file_);
-    pixels_ = in ? ToArgb(IMG_Load_RW(in.get(), 0)) : nullptr;
+    std::string error;
+    pixels_ = DecodePicture(file_, error);
     if (!pixels_) {
         decodeFailed_ = true;
-        Log::Error(file_.string() + ": cannot decode the picture: " + IMG_GetError());
+        Log::Error(error);
     }
     return pixels_.get();
+}
+
+void Texture::CollectUndecoded(std::vector<const Texture*>* into) {
+    collecting_ = into;
+}
+
+void Texture::DecodeTogether(std::span<const Texture* const> textures) {
+    std::vector<const Texture*> wanted;
+    for (const Texture* texture : textures)
+        if (!texture->pixels_ && !texture->decodeFailed_ && !texture->file_.empty() &&
+            std::find(wanted.begin(), wanted.end(), texture) == wanted.end())
+            wanted.push_back(texture);
+    std::vector<DecodeJob> jobs(wanted.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i) jobs[i].file = wanted[i]->file_;
+    DecodePictures(jobs);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        wanted[i]->pixels_ = std::move(jobs[i].pixels);
+        if (wanted[i]->pixels_) continue;
+        wanted[i]->decodeFailed_ = true;
+        Log::Error(jobs[i].error);
+    }
 }
 
 SDL_Texture* Texture::RendererTexture(bool grey) const {
     if (!Graphics::Renderer()) return nullptr;
     TexturePtr& slot = grey ? grey_ : normal_;
     if (slot) return slot.get();
+    if (collecting_ && !pixels_ && !decodeFailed_ && !file_.empty()) {
+        collecting_->push_back(this);
+        return nullptr;
+    }
     SDL_Surface* pixels = Pixels();
     if (!pixels) return nullptr;
     if (!grey) {

@@ -1,12 +1,16 @@
 // A picture file. Its size is known at load; the pixels are decoded on first use and the
 // renderer's copy is made only when something draws it, so headless runs decode nothing. Once
-// the renderer holds its copy the decoded pixels of a file are let go (they come back on demand).
+// the renderer holds its copy the decoded pixels of a file are let go (they come back on
+// demand). A frame decodes the pictures it draws first together (see
+// RenderSystem::DrawFrame): worker threads decode, the main thread makes the textures.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/reflect/FieldCodecFwd.h"
 #include "engine/render/Graphics.h"
@@ -42,6 +46,12 @@ class Texture final : public RendererResource {
 
     void ReleaseRendererCopies() override;
 
+    // While `into` is set, asking for the renderer copy of a file's picture that is not decoded
+    // adds it to `into` (maybe more than once) and returns null instead of decoding it.
+    static void CollectUndecoded(std::vector<const Texture*>* into);
+    // Decodes these pictures (those not yet held) together on worker threads.
+    static void DecodeTogether(std::span<const Texture* const> textures);
+
   private:
     Texture() = default;
 
@@ -53,6 +63,8 @@ class Texture final : public RendererResource {
     mutable bool decodeFailed_ = false;
     mutable TexturePtr normal_;
     mutable TexturePtr grey_;
+
+    static inline std::vector<const Texture*>* collecting_ = nullptr;
 };
 
 // Texture fields in scene data are resource paths ("Cursors/hand").

@@ -174,6 +174,34 @@ TEST_F(SpriteDrawing, DrawnPictureLetsGoOfItsPixelsAndDecodesAgainWhenAskedAnew)
     EXPECT_FALSE(texture.HoldsPixels());
 }
 
+// Pictures first drawn in the same frame are decoded together; one that cannot be decoded is
+// reported once, draws nothing, and leaves the others drawn in that very frame.
+TEST_F(SpriteDrawing, FirstFrameDrawsEveryPictureDecodedTogetherAndReportsABrokenOneOnce) {
+    // A PNG header promising 32x32 pixels, then nothing a decoder can read.
+    const unsigned char broken[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0,  0, 0,
+                                    13,   'I', 'H', 'D', 'R',  0,    0,    0,    32, 0, 0,
+                                    0,    32,  8,   6,   0,    0,    0,    1,    2,  3};
+    std::ofstream(dir / "Sprites/Broken.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(broken), sizeof broken);
+    std::ofstream(dir / "Sprites/Broken.atlas.json")
+        << R"({"image": "Broken.png", "sprites": [{"name": "bad", "x": 0, "y": 0, "w": 32, "h": 32}]})";
+    AddSprite("red", {-0.5f, 0.0f, 0.0f});
+    AddSprite("blue", {0.5f, 0.0f, 0.0f});
+    auto* bad = engine::GameObject::Create("bad")->AddComponent<engine::SpriteRenderer>();
+    bad->sprite = engine::Resources::Load<engine::SpriteAtlas>("Sprites/Broken")->Find("bad");
+    ASSERT_NE(bad->sprite, nullptr);
+
+    world.Step();
+    EXPECT_TRUE(IsRed(PixelAt({25, 50})));
+    EXPECT_TRUE(IsBlue(PixelAt({75, 50})));
+    world.Step();
+    int reports = 0;
+    for (const engine::LogLine& line : world.Log().Lines())
+        reports +=
+            line.level == engine::LogLevel::Error && line.message.find("Broken.png") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+}
+
 TEST_F(SpriteDrawing, DisabledAndInactiveSpritesAreNotDrawn) {
     auto* red = AddSprite("red", {0.0f, 0.0f, 0.0f});
     red->SetEnabled(false);
