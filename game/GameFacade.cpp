@@ -29,6 +29,7 @@
 #include "hints/AchievementSystem.h"
 #include "hints/CardEvent.h"
 #include "hints/TipMgr.h"
+#include "items/InventoryManager.h"
 #include "items/ItemInventoryTab.h"
 #include "sdk/analytics/EXAnalysis.h"
 #include "sdk/analytics/IAnalysisAdapter.h"
@@ -450,9 +451,16 @@ void GameFacade::UpdateCardInfo(std::string id) {
 void GameFacade::ShowZzScence() {
     if (ZZ) ZZ->SetActive(true);
     if (UiZZ) UiZZ->SetActive(true);
+    // An item dragged while the masks come up goes back to rest instead of following the finger.
+    const InventoryManager* items = InventoryManager::Instance();
+    if (items && items->IsPickedItem())
+        if (const ItemInventoryTab* bar = ItemInventoryTab::Instance())
+            if (Slot* slot = bar->CurrSlot()) slot->IsEndDrag = true;
 }
 
 void GameFacade::HideZzScence() {
+    if (const ItemInventoryTab* bar = ItemInventoryTab::Instance())
+        if (Slot* slot = bar->CurrSlot()) slot->IsEndDrag = false;
     if (ZZ) ZZ->SetActive(false);
     if (UiZZ) UiZZ->SetActive(false);
 }

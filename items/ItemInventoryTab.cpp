@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Register.h"
+#include "items/InventoryManager.h"
+#include "items/UIItem.h"
 
 namespace game {
 
-TB_REGISTER(ItemInventoryTab, engine::Component) {}
+TB_REGISTER(ItemInventoryTab, Inventory) {}
 
 ItemInventoryTab* ItemInventoryTab::Instance() {
     if (!_instance)
@@ -14,10 +16,19 @@ ItemInventoryTab* ItemInventoryTab::Instance() {
     return _instance.Get();
 }
 
-bool ItemInventoryTab::StoreItem(int) {
-    return false;
+void ItemInventoryTab::OnDestroy() {
+    if (_instance.Get() == this) _instance = nullptr;
 }
 
-void ItemInventoryTab::RemoveAllItem() {}
+Slot* ItemInventoryTab::FindItemByPickItem() const {
+    const InventoryManager* manager = InventoryManager::Instance();
+    const ItemBase* last = manager ? manager->LastPickedItem() : nullptr;
+    return last ? FindSlot(*last) : nullptr;
+}
+
+Slot* ItemInventoryTab::CurrSlot() const {
+    const UIItem* current = UIItem::Live(CurrSlotUiItem);
+    return current ? current->GetGameObject()->GetComponentInParent<Slot>() : nullptr;
+}
 
 }  // namespace game

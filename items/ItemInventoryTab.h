@@ -1,21 +1,25 @@
-// The in-level item bar on "ItemInventoryTab_Panel". Only what the level flow calls exists so
-// far; the slots come with the item catalogue.
+// The one item bar of the game, on "ItemInventoryTab_Panel".
 #pragma once
 
-#include "engine/core/Component.h"
+#include <vector>
+
+#include "items/Inventory.h"
 
 namespace game {
 
-class ItemInventoryTab : public engine::Component {
+class ItemInventoryTab : public Inventory {
     TB_COMPONENT(ItemInventoryTab)
   public:
     // The bar on "ItemInventoryTab_Panel", found once and cached.
     static ItemInventoryTab* Instance();
 
-    // Puts one item of that catalogue id into the bar; false when it could not.
-    bool StoreItem(int id);
-    // Empties every slot and resets the picked item.
-    void RemoveAllItem();
+    const std::vector<Slot*>& FindAllSlots() const { return SlotArry; }
+    // The first slot holding the kind of the last picked item.
+    Slot* FindItemByPickItem() const;
+    // The slot whose view was picked last, while that view lives.
+    Slot* CurrSlot() const;
+
+    void OnDestroy() override;
 
   private:
     static inline engine::Ref<ItemInventoryTab> _instance;

@@ -42,6 +42,9 @@ std::string String(const json& value, std::string_view what) {
     return value.get<std::string>();
 }
 
+// Far deeper than any file the game writes.
+constexpr std::size_t kDeepestFile = 256;
+
 // A longer wait is a mistake in the script, not a play-through: an hour of game time.
 constexpr double kLongestWait = 3600.0;
 
@@ -182,7 +185,8 @@ ScriptStep Step(const json& entry) {
         if (key != "note") actions.push_back(key);
     if (actions.size() != 1)
         Fail(
-            "a step needs exactly one of \"tap\", \"drag\", \"hold\", \"wait\", \"back\", \"call\", "
+            "a step needs exactly one of \"tap\", \"drag\", \"hold\", \"release\", \"wait\", \"back\", "
+            "\"call\", "
             "\"expect\"");
     const std::string& action = actions.front();
     const json& body = entry[action];
@@ -199,11 +203,27 @@ ScriptStep Step(const json& entry) {
     }
     if (action == "drag") {
         if (!body.is_object()) Fail("\"drag\" must be an object");
-        OnlyKeys(body, {"from", "to", "seconds"}, "\"drag\"");
+        OnlyKeys(body, {"from", "to", "seconds", "release", "offset"}, "\"drag\"");
         DragStep drag{Target(Required(body, "from", "\"drag\""), "\"from\""),
                       Target(Required(body, "to", "\"drag\""), "\"to\"")};
         if (body.contains("seconds")) drag.seconds = Seconds(body["seconds"], "\"seconds\"");
+        if (body.contains("offset")) {
+            const json& offset = body["offset"];
+            if (!offset.is_array() || offset.size() != 2 || !offset[0].is_number() ||
+                !offset[1].is_number() || !std::isfinite(offset[0].get<double>()) ||
+                !std::isfinite(offset[1].get<double>()))
+                Fail("\"offset\" must be two finite numbers of pixels");
+            drag.offset = {offset[0].get<float>(), offset[1].get<float>()};
+        }
+        if (body.contains("release")) {
+            if (!body["release"].is_boolean()) Fail("\"release\" must be true or false");
+            drag.release = body["release"].get<bool>();
+        }
         return drag;
+    }
+    if (action == "release") {
+        if (body != json(true)) Fail("\"release\" must be true");
+        return ReleaseStep{};
     }
     if (action == "hold") {
         if (!body.is_object()) Fail("\"hold\" must be an object");
@@ -246,8 +266,13 @@ void Header(const json& document, PlayScript& script) {
     }
     if (auto files = document.find("files"); files != document.end()) {
         if (!files->is_object()) Fail("\"files\" must be an object of file names and contents");
-        for (const auto& [name, content] : files->items())
+        for (const auto& [name, content] : files->items()) {
+            // The file is written with dump(), which recurses once per level.
+            if (engine::json_read::NestedDeeperThan(content, kDeepestFile))
+                Fail("file \"" + name + "\" is nested deeper than " + std::to_string(kDeepestFile) +
+                     " levels");
             script.files.emplace_back(FileName(json(name), "file name"), content);
+        }
     }
     if (auto unlock = document.find("unlockAll"); unlock != document.end()) {
         if (!unlock->is_boolean()) Fail("\"unlockAll\" must be true or false");

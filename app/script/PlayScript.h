@@ -11,6 +11,11 @@
 //   {"tap": "Name"} or {"tap": "Parent/Child"} or {"tap": [x, y]}     screen pixels, origin bottom left
 //   {"drag": {"from": TARGET, "to": TARGET, "seconds": 0.3}}
 //   {"hold": {"on": TARGET, "seconds": 1.2}}                         down, kept still, then up
+//   {"drag": {..., "release": false}}    presses and moves but keeps holding (a screenshot of the
+//                                        run's last frame then shows the drag under way)
+//   {"drag": {..., "offset": [0, -120]}}   the finger ends that many pixels from "to" (an item
+//                                        from the bar is drawn 120 pixels above the finger)
+//   {"release": true}                                                  lets go where the pointer is
 //   {"wait": SECONDS}                                                  game time, at most 3600
 //   {"back": true}                                                     the phone's back key
 //   {"call": {"object": "UICanvas", "method": "UnlockAllLevel", "arg": "text"}}
@@ -19,7 +24,7 @@
 //                                                    "position": [x, y] or [x, y, z] (world), "tolerance"
 //   {"expect": {"log": "part of a line"}}            optionally "level": "info" | "warning" | "error"
 //   {"expect": {"variable": "CurrScreen", "equals": 2}}          the data flowchart's,
-//   {"expect": {"flowchart": "Level1", "variable": "HasKey", "equals": true}}   or the named object's
+//   {"expect": {"flowchart": "Level1", "variable": "Ended", "equals": true}}    or the named object's
 //   {"expect": {"setting": "_Volume", "equals": 1.0}}            1 is an int, 1.0 a float
 //   {"expect": {"file": "Level.json", "path": "/0/Pass", "equals": true}}   a JSON pointer
 //
@@ -56,7 +61,12 @@ struct DragStep {
     ScriptTarget from;
     ScriptTarget to;
     float seconds = 0.3f;
+    // Pixels added to where the drag ends.
+    engine::Vector2 offset{0.0f};
+    // False: the pointer stays down at `to` until a release step (or the end of the run).
+    bool release = true;
 };
+struct ReleaseStep {};
 struct WaitStep {
     float seconds = 0.0f;
 };
@@ -83,7 +93,7 @@ struct ExpectStep {
     float tolerance = 0.01f;
 };
 
-using ScriptStep = std::variant<TapStep, DragStep, WaitStep, BackStep, CallStep, ExpectStep>;
+using ScriptStep = std::variant<TapStep, DragStep, ReleaseStep, WaitStep, BackStep, CallStep, ExpectStep>;
 
 struct PlayScript {
     // The file it was read from, for messages.

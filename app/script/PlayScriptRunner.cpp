@@ -96,6 +96,7 @@ bool PlayScriptRunner::Advance() {
             using T = std::decay_t<decltype(step)>;
             if constexpr (std::is_same_v<T, TapStep>) return Tap(step);
             if constexpr (std::is_same_v<T, DragStep>) return Drag(step);
+            if constexpr (std::is_same_v<T, ReleaseStep>) return Release();
             if constexpr (std::is_same_v<T, WaitStep>) return Wait(step);
             if constexpr (std::is_same_v<T, BackStep>) return Back();
             if constexpr (std::is_same_v<T, CallStep>) return Call(step);
@@ -131,7 +132,13 @@ bool PlayScriptRunner::Resolve(const ScriptTarget& target, engine::Vector2& poin
     return true;
 }
 
+bool PlayScriptRunner::StillHolding() {
+    if (held_) Fail("the pointer is still held by a drag: let go with {\"release\": true} first");
+    return held_;
+}
+
 bool PlayScriptRunner::Tap(const TapStep& step) {
+    if (phase_ == 0 && StillHolding()) return false;
     switch (phase_++) {
         case 0:
             if (!Resolve(step.at, from_)) return false;
@@ -146,20 +153,38 @@ bool PlayScriptRunner::Tap(const TapStep& step) {
 }
 
 bool PlayScriptRunner::Drag(const DragStep& step) {
+    if (phase_ == 0 && StillHolding()) return false;
     if (phase_ == 0) {
         if (!Resolve(step.from, from_) || !Resolve(step.to, to_)) return false;
+        to_ += step.offset;
         dragFrames_ = std::max(1, static_cast<int>(std::lround(step.seconds * kScriptFrameRate)));
         engine::Input::InjectPointerDown(from_);
     } else if (phase_ <= dragFrames_) {
         const float t = static_cast<float>(phase_) / static_cast<float>(dragFrames_);
         engine::Input::InjectPointerMove(from_ + (to_ - from_) * t);
     } else if (phase_ == dragFrames_ + 1) {
-        engine::Input::InjectPointerUp(to_);
+        if (step.release)
+            engine::Input::InjectPointerUp(to_);
+        else
+            held_ = true;
     } else {
         return true;
     }
     ++phase_;
     return false;
+}
+
+bool PlayScriptRunner::Release() {
+    if (!held_) {
+        Fail("\"release\" needs a drag that kept holding (\"release\": false) before it");
+        return false;
+    }
+    if (phase_++ == 0) {
+        engine::Input::InjectPointerUp(to_);
+        return false;
+    }
+    held_ = false;
+    return true;
 }
 
 bool PlayScriptRunner::Wait(const WaitStep& step) {

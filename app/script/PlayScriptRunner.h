@@ -45,6 +45,9 @@ class PlayScriptRunner {
     bool Advance();
     bool Tap(const TapStep& step);
     bool Drag(const DragStep& step);
+    bool Release();
+    // Fails the script when a held drag has not been let go.
+    bool StillHolding();
     bool Wait(const WaitStep& step);
     bool Back();
     bool Call(const CallStep& step);
@@ -63,6 +66,8 @@ class PlayScriptRunner {
     // Progress inside the current step: frames spent, time waited, where the pointer goes.
     int phase_ = 0;
     int dragFrames_ = 0;
+    // A drag ended without letting go: the pointer is down at to_.
+    bool held_ = false;
     float waited_ = 0.0f;
     engine::Vector2 from_{0.0f};
     engine::Vector2 to_{0.0f};

@@ -75,9 +75,20 @@ void UpdateHover(PointerEventData& data, GameObject* target) {
     if (current == target && !data.hovered.empty()) return;
     if (!current && !target && data.hovered.empty()) return;
 
-    std::vector<GameObject*> chain;
+    // The hover changes whenever the pointer moves across objects: the buffers are reused (a
+    // handler that moves the hover again gets buffers of its own).
+    static std::vector<GameObject*> chainBuffer;
+    static std::vector<Ref<GameObject>> oldBuffer;
+    static bool inUse = false;
+    std::vector<GameObject*> ownChain;
+    std::vector<Ref<GameObject>> ownOld;
+    const bool reuse = !inUse;
+    std::vector<GameObject*>& chain = reuse ? chainBuffer : ownChain;
+    std::vector<Ref<GameObject>>& old = reuse ? oldBuffer : ownOld;
+    inUse = true;
+    chain.clear();
     for (GameObject* object = target; object; object = object->Parent()) chain.push_back(object);
-    std::vector<Ref<GameObject>> old;
+    old.clear();
     old.swap(data.hovered);
     for (const Ref<GameObject>& previous : old) {
         GameObject* object = previous.Get();
@@ -90,6 +101,7 @@ void UpdateHover(PointerEventData& data, GameObject* target) {
         if (!wasHovered) ExecuteEvents::Execute(object, &IPointerEnterHandler::OnPointerEnter, data);
     }
     for (GameObject* object : chain) data.hovered.emplace_back(object);
+    if (reuse) inUse = false;
 }
 
 void UpdateMouseOver(GameObject* over) {

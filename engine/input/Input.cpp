@@ -337,10 +337,14 @@ void Input::BeginFrame() {
 
     PollSdl();
 
-    std::vector<PointerEvent> pointerQueue;
+    // Swapped with reused queues, so that neither loses its capacity: injecting every frame
+    // (scripts, benchmarks) allocates nothing.
+    static std::vector<PointerEvent> pointerQueue;
+    pointerQueue.clear();
     pointerQueue.swap(injected_);
     for (const PointerEvent& event : pointerQueue) ApplyPointer(event);
-    std::vector<KeyEvent> keyQueue;
+    static std::vector<KeyEvent> keyQueue;
+    keyQueue.clear();
     keyQueue.swap(injectedKeys_);
     for (const KeyEvent& key : keyQueue) {
         ApplyKey(key.key, key.down);

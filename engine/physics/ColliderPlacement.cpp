@@ -27,11 +27,14 @@ Vector2 ColliderPlacement::ToWorld(Vector2 bodyPoint) const {
 }
 
 void PlaceShape(const ColliderShape& local, const glm::mat2& shapeMatrix, ColliderShape& out) {
-    out.Clear();
-    for (const auto& polygon : local.polygons) {
-        auto& placed = out.polygons.emplace_back();
-        placed.reserve(polygon.size());
-        for (const Vector2& point : polygon) placed.push_back(shapeMatrix * point);
+    // The polygons already placed keep their storage: a turning or scaling collider is placed
+    // again often, and must not allocate each time.
+    out.polygons.resize(local.polygons.size());
+    out.circles.clear();
+    for (std::size_t i = 0; i < local.polygons.size(); ++i) {
+        auto& placed = out.polygons[i];
+        placed.clear();
+        for (const Vector2& point : local.polygons[i]) placed.push_back(shapeMatrix * point);
     }
     // A circle stays a circle: its radius follows the longer scaled axis.
     const float scale = std::max(glm::length(shapeMatrix[0]), glm::length(shapeMatrix[1]));

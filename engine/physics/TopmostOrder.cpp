@@ -55,20 +55,26 @@ void SortTopmostFirst(std::vector<Collider2D*>& colliders) {
         int order;
         float z;
         HierarchyPath path;
+        std::size_t index;
     };
-    std::vector<Keyed> keyed;
-    keyed.reserve(colliders.size());
-    for (Collider2D* collider : colliders) {
+    // Reused, and ties broken by the original place instead of a stable sort's buffer: a point
+    // query runs for every pointer move and must not allocate.
+    static std::vector<Keyed> keyed;
+    keyed.clear();
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        Collider2D* collider = colliders[i];
         const Renderer* renderer = collider->GetComponent<Renderer>();
         const bool drawn = renderer && renderer->IsActiveAndEnabled();
         keyed.push_back({collider, drawn ? renderer->sortingLayerID : 0, drawn ? renderer->sortingOrder : 0,
-                         collider->GetTransform()->Position().z, PathOf(collider->GetGameObject())});
+                         collider->GetTransform()->Position().z, PathOf(collider->GetGameObject()), i});
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.layer != b.layer) return a.layer > b.layer;
         if (a.order != b.order) return a.order > b.order;
         if (a.z != b.z) return a.z < b.z;
-        return LaterInHierarchy(a.path, b.path);
+        if (LaterInHierarchy(a.path, b.path)) return true;
+        if (LaterInHierarchy(b.path, a.path)) return false;
+        return a.index < b.index;
     });
     for (std::size_t i = 0; i < keyed.size(); ++i) colliders[i] = keyed[i].collider;
 }

@@ -27,18 +27,30 @@ std::vector<OrderedPass>& Passes() {
     return passes;
 }
 
-void DrawWorld(DrawBatch& batch) {
+void DrawRenderers(DrawBatch& batch, bool overCanvases) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     static std::vector<Renderer*> sorted;
-    sorted.assign(Renderer::Enabled().begin(), Renderer::Enabled().end());
+    sorted.clear();
+    for (Renderer* renderer : Renderer::Enabled())
+        if (renderer->drawOverCanvases == overCanvases) sorted.push_back(renderer);
     Renderer::SortForDrawing(sorted);
     const glm::mat4 worldToPixels = RenderSystem::ScreenToTargetPixels() * camera->WorldToScreenMatrix();
     for (const Renderer* renderer : sorted) renderer->Draw(batch, worldToPixels);
 }
 
+void DrawWorld(DrawBatch& batch) {
+    DrawRenderers(batch, false);
+}
+
+void DrawOverCanvases(DrawBatch& batch) {
+    DrawRenderers(batch, true);
+}
+
 [[maybe_unused]] const bool registered = [] {
     RenderSystem::AddPass(0, DrawWorld);
+    // After the user interface (order 100).
+    RenderSystem::AddPass(200, DrawOverCanvases);
     FrameLoop::AddHook(FramePhase::Render, &RenderSystem::DrawFrame);
     return true;
 }();

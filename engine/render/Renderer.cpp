@@ -13,6 +13,7 @@ TB_REGISTER(Renderer, Component) {
     r.Field("sortingOrder", &Renderer::sortingOrder);
     r.Field("materialColor", &Renderer::materialColor);
     r.Field("material", &Renderer::material);
+    r.Field("drawOverCanvases", &Renderer::drawOverCanvases);
 }
 
 std::vector<Renderer*>& Renderer::EnabledList() {

@@ -1,6 +1,8 @@
 // Base of everything drawn in world space. Renderers are drawn by sorting layer (ascending
 // id), then order in layer, then from far to near (larger z first: the camera looks along +z).
 // The material colour multiplies the renderer's own colour; highlights and tweens change it.
+// A renderer marked drawOverCanvases is drawn after the user interface instead, in the same
+// order among its kind (what the finger drags out of an interface bar stays visible over it).
 #pragma once
 
 #include <vector>
@@ -31,6 +33,7 @@ class Renderer : public Component {
     Color materialColor;
     // The shared look (grey for locked things); null draws normally.
     const Material* material = nullptr;
+    bool drawOverCanvases = false;
 
     // Appends this renderer's triangles; worldToPixels maps world points to SDL pixels.
     virtual void Draw(DrawBatch& batch, const glm::mat4& worldToPixels) const = 0;

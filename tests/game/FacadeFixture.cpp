@@ -29,8 +29,8 @@ FacadeFixture::~FacadeFixture() {
     engine::Audio::Close();
 }
 
-void FacadeFixture::Load() {
-    ASSERT_TRUE(engine::SceneLoader::LoadScene("Scenes/GameMain"));
+void FacadeFixture::Load(const char* scene) {
+    ASSERT_TRUE(engine::SceneLoader::LoadScene(scene));
 }
 
 game::GameFacade& FacadeFixture::Facade() const {

@@ -27,7 +27,7 @@ class FacadeFixture {
     ~FacadeFixture();
 
     // Loads the scene; Start() then runs the facade's start-up with one frame.
-    void Load();
+    void Load(const char* scene = "Scenes/GameMain");
     void Start() { world.Step(); }
     void LoadAndStart() {
         Load();

@@ -13,7 +13,7 @@ namespace {
 
 struct ScriptCase {
     const char* name;
-    const char* script;
+    std::string script;
     int exitCode;
     // Parts of the output that say why.
     std::vector<std::string> said;
@@ -138,6 +138,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {"\"hold\" needs \"seconds\""}},
         ScriptCase{"UnknownHeaderKey", R"({"steps": [], "unlock": true})", 2, {"unknown key \"unlock\""}},
         ScriptCase{"SettingOfNoKind", R"({"settings": {"A": [1]}, "steps": []})", 2, {"setting \"A\""}},
+        ScriptCase{"ReleaseWithoutAHeldDrag",
+                   R"({"steps": [{"wait": 0.1}, {"release": true}]})",
+                   1,
+                   {"needs a drag that kept holding"}},
+        ScriptCase{
+            "TapWhileADragHolds",
+            R"({"steps": [{"wait": 0.2}, {"drag": {"from": "Start_Bt", "to": [10, 10], "release": false}},
+                                 {"tap": "Start_Bt"}]})",
+            1,
+            {"still held by a drag"}},
+        ScriptCase{"OffsetOfNoPoint",
+                   R"({"steps": [{"drag": {"from": [1, 1], "to": [2, 2], "offset": [1]}}]})",
+                   2,
+                   {"\"offset\" must be two finite numbers"}},
         ScriptCase{"WaitBeyondDouble", R"({"steps": [{"wait": 1e999}]})", 2, {"script.json", "not JSON"}},
         ScriptCase{"WaitBeyondFloat", R"({"steps": [{"wait": 1e39}]})", 2, {"steps[0]", "finite number"}},
         ScriptCase{"WaitOverAnHour", R"({"steps": [{"wait": 3600.5}]})", 2, {"steps[0]", "3600 seconds"}},
@@ -151,6 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"settings": {"A": 1e39}, "steps": []})",
                    2,
                    {"setting \"A\" must be a finite number"}},
+        ScriptCase{"FileNestedTooDeep",
+                   R"({"files": {"deep.json": )" + std::string(300, '[') + std::string(300, ']') +
+                       R"(}, "steps": []})",
+                   2,
+                   {"file \"deep.json\" is nested deeper than 256 levels"}},
         ScriptCase{
             "PointerIndexBeyondAnyArray",
             R"({"steps": [{"expect": {"file": "Level.json", "path": "/99999999999999999999999", "equals": 1}}]})",
@@ -167,6 +186,21 @@ TEST(PlayScriptDrag, MovesTheMenuVolumeSliderToItsEnd) {
         {"drag": {"from": "VolumeSlider/Handle", "to": "Speaker", "seconds": 0.5}}, {"wait": 0.5},
         {"expect": {"variable": "Volume", "equals": 0.0, "tolerance": 0.02}},
         {"expect": {"setting": "_Volume", "equals": 0.0}}]})",
+                                             {"--test-level", "Level1"});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+// A drag that keeps holding leaves the item over its target, highlighted, until the release.
+TEST(PlayScriptDrag, AHeldDragKeepsTheItemOverTheDoorUntilReleased) {
+    GameProcess game;
+    const GameResult result = game.RunScript(R"script({"steps": [{"wait": 0.3},
+        {"call": {"object": "UICanvas", "method": "StoreItem", "arg": "1"}}, {"wait": 0.2},
+        {"drag": {"from": "Slot1", "to": "Level1/Door", "seconds": 0.4, "release": false}}, {"wait": 0.3},
+        {"expect": {"object": "Slot1/ItemView(Clone)", "active": false}},
+        {"expect": {"object": "PickItem/Highlight", "active": true}},
+        {"expect": {"object": "Level1/Door", "sprite": "door_closed"}},
+        {"release": true}, {"wait": 0.6},
+        {"expect": {"object": "Level1/Door", "sprite": "door_open"}}]})script",
                                              {"--test-level", "Level1"});
     EXPECT_EQ(result.exitCode, 0) << result.output;
 }

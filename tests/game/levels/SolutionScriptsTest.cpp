@@ -64,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(ShippedCatalogue, SolutionScript, ::testing::ValuesIn(A
                          });
 
 TEST(SolutionScripts, CoverTheWholeCatalogue) {
-    // Three shipped levels, two scripts each, on two screens; an unreadable catalogue would make
+    // Six shipped levels, two scripts each, on two screens; an unreadable catalogue would make
     // the table empty.
-    EXPECT_EQ(AllSolutions().size(), 12u);
+    EXPECT_EQ(AllSolutions().size(), 24u);
 }
 
 // What the first level's two roads leave in the data directory.

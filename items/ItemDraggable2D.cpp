@@ -1,0 +1,61 @@
+#include "items/ItemDraggable2D.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/reflect/Register.h"
+#include "items/InventoryManager.h"
+
+namespace game {
+
+namespace {
+
+// The item is drawn above the finger, not under it.
+constexpr float kAboveFingerPixels = 120.0f;
+
+}  // namespace
+
+TB_REGISTER(ItemDraggable2D, flow::Draggable2D) {}
+
+bool ItemDraggable2D::IsPickedItemObject() const {
+    const InventoryManager* manager = InventoryManager::Instance();
+    return manager && manager->PickedItem() == GetGameObject();
+}
+
+void ItemDraggable2D::ShowSdtChild(bool shown) const {
+    const InventoryManager* manager = InventoryManager::Instance();
+    const ItemBase* item = manager ? manager->LastPickedItem() : nullptr;
+    if (!item || item->ItemType != ItemType::d_sdt) return;
+    const auto& children = GetGameObject()->Children();
+    if (children.size() > 1) children[1]->SetActive(shown);
+}
+
+void ItemDraggable2D::BeforeDragStarted() {
+    if (!IsPickedItemObject()) return;
+    if (InventoryManager* manager = InventoryManager::Instance()) manager->SetPickItemScale();
+}
+
+engine::Vector2 ItemDraggable2D::BeforeDragStep(engine::Vector2 pointer) {
+    if (!IsPickedItemObject()) return pointer;
+    ShowSdtChild(true);
+    return {pointer.x, pointer.y + kAboveFingerPixels};
+}
+
+void ItemDraggable2D::EndDrag() {
+    const bool wasDragging = dragEnabled;
+    flow::Draggable2D::EndDrag();
+    if (!wasDragging || !IsPickedItemObject()) return;
+    const auto& children = GetGameObject()->Children();
+    if (children.size() > 1) children[1]->SetActive(false);
+}
+
+void ItemDraggable2D::ReturnAfterCancel() {
+    if (!IsPickedItemObject()) {
+        TweenBack();
+        return;
+    }
+    ShowSdtChild(false);
+    GetTransform()->SetPosition(startingPosition);
+    if (InventoryManager* manager = InventoryManager::Instance()) manager->HidePickItemInfo();
+}
+
+}  // namespace game
