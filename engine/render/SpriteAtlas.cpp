@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/io/AssetFiles.h"
 #include "engine/io/JsonRead.h"
@@ -18,7 +19,34 @@ bool ReadNumber(const nlohmann::json& entry, const char* key, float& out) {
     return number.has_value();
 }
 
+std::vector<std::string>& FoldersToRelease() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+void ReleasePendingPictures() {
+    for (const std::string& folder : FoldersToRelease())
+        Resources::ForEachLoadedUnder<SpriteAtlas>(folder, [](const std::string&, const SpriteAtlas& atlas) {
+            atlas.GetTexture().ReleasePicture();
+        });
+    FoldersToRelease().clear();
+}
+
+[[maybe_unused]] const bool registered = [] {
+    FrameLoop::AddHook(FramePhase::EndOfFrame, ReleasePendingPictures);
+    return true;
+}();
+
 }  // namespace
+
+void SpriteAtlas::ReleasePicturesAfterFrame(const std::string& folder) {
+    KeepPictures(folder);
+    FoldersToRelease().push_back(folder);
+}
+
+void SpriteAtlas::KeepPictures(const std::string& folder) {
+    std::erase(FoldersToRelease(), folder);
+}
 
 SpriteAtlas::~SpriteAtlas() = default;
 

@@ -145,6 +145,13 @@ SDL_Texture* Texture::RendererTexture(bool grey) const {
     return slot.get();
 }
 
+void Texture::ReleasePicture() const {
+    if (file_.empty()) return;
+    pixels_.reset();
+    normal_.reset();
+    grey_.reset();
+}
+
 void Texture::ReleaseRendererCopies() {
     normal_.reset();
     grey_.reset();

@@ -40,6 +40,10 @@ class Texture final : public RendererResource {
     SDL_Surface* Pixels() const;
     // Decoded pixels are held now (memory beside the renderer's copy).
     bool HoldsPixels() const { return pixels_ != nullptr; }
+    bool HoldsRendererCopy() const { return normal_ || grey_; }
+    // Lets go of the pixels and the renderer's copies of a picture from a file; the next draw
+    // decodes it again. Pictures made in memory keep their pixels.
+    void ReleasePicture() const;
     // The current renderer's copy, made on first use; null without a renderer. The grey copy
     // is the same picture in luminance, for locked-looking buttons.
     SDL_Texture* RendererTexture(bool grey = false) const;
