@@ -11,6 +11,7 @@
 #include "flow/Menu.h"
 #include "flow/MusicManager.h"
 #include "game/GameFacade.h"
+#include "minigames/SwitchedOn.h"
 
 namespace game {
 
@@ -42,8 +43,10 @@ const char* GzOrCtClickComponent::DefaultSoundPath(JiaJuType type) {
 void GzOrCtClickComponent::OnEnable() {
     if (engine::GameObject* piece = Target ? Target->GetGameObject() : nullptr) {
         std::vector<engine::SpriteRenderer*> sprites;
-        piece->GetComponentsInChildren<engine::SpriteRenderer>(sprites);
-        childSprites.assign(sprites.begin(), sprites.end());
+        piece->GetComponentsInChildren<engine::SpriteRenderer>(sprites, true);
+        childSprites.clear();
+        for (engine::SpriteRenderer* sprite : sprites)
+            if (SwitchedOnUpTo(sprite->GetGameObject(), piece)) childSprites.emplace_back(sprite);
         engine::Transform* at = piece->GetTransform();
         if (needArea && at->ChildCount() >= 2) {
             open = at->GetChild(0);

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "flow/Flowchart.h"
 #include "game/GameFacade.h"
+#include "minigames/SwitchedOn.h"
 #include "minigames/TuXing.h"
 #include "tween/Tween.h"
 
@@ -31,14 +32,6 @@ TB_REGISTER(LaoHuJiComponent, Component) {
 namespace {
 constexpr std::size_t kPicturesPerReel = 3;
 constexpr std::size_t kPictures = 3 * kPicturesPerReel;
-
-// Whether the object and its parents up to `top` are switched on. While the machine wakes its
-// children are not active in the hierarchy yet, so that flag cannot tell.
-bool SwitchedOnUpTo(const engine::GameObject* object, const engine::GameObject* top) {
-    for (; object && object != top; object = object->Parent())
-        if (!object->ActiveSelf()) return false;
-    return true;
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -137,6 +138,25 @@ TEST_F(Furniture, ASingleDoorReshapesOnlyItsBox) {
     Tap();
     EXPECT_EQ(TapSize(), engine::Vector2(5, 4));
     EXPECT_EQ(On<engine::PolygonCollider2D>("Wardrobe")->PathCount(), 1);
+}
+
+// In a level the flowchart sits on the level's root, above the furniture, and is enabled before
+// the pieces below it are active.
+TEST_F(Furniture, ACommandAboveThePieceStillFindsItsPictures) {
+    game.LoadAndStart();
+    game.world.AddObjects(R"({"objects": [{"name": "Room", "components": [{"type": "Flowchart", "blocks": [
+      {"name": "Tap", "commands": [{"type": "GzOrCtClickComponent", "Target": {"ref": "piece", "component": "Clickable2D"},
+                                    "needArea": false}]}]}],
+      "children": [{"name": "Wardrobe", "id": "piece", "components": [{"type": "Clickable2D"}], "children": [
+        {"name": "Door", "components": [{"type": "SpriteRenderer", "color": [1, 1, 1, 0]}]},
+        {"name": "Hidden", "active": false, "components": [{"type": "SpriteRenderer", "color": [1, 1, 1, 0]}]}]}]}]})");
+    script = engine::GameObject::Find("Room")->GetComponent<flow::Flowchart>();
+    Tap();
+    EXPECT_EQ(On<engine::SpriteRenderer>("Door")->color.a, 1.0f);
+    engine::GameObject* hidden =
+        engine::GameObject::Find("Wardrobe")->GetTransform()->GetChild(1)->GetGameObject();
+    EXPECT_EQ(hidden->GetComponent<engine::SpriteRenderer>()->color.a, 0.0f)
+        << "inactive pictures are not the piece's";
 }
 
 TEST_F(Furniture, WithoutATargetTheSummarySaysSo) {
