@@ -24,9 +24,6 @@ void ScreenMgr::Awake() {
     Instance = engine::Ref<ScreenMgr>(this);
     if (!canvasScaler) canvasScaler = engine::Ref<engine::CanvasScaler>(GetComponent<engine::CanvasScaler>());
     ScreenAdapte();
-}
-
-void ScreenMgr::Start() {
     StartCoroutine(GetMaxMovePoint());
 }
 

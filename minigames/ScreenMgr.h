@@ -36,8 +36,6 @@ class ScreenMgr : public engine::Component {
     float GetMatchWidthOrHeight() const;
 
     void Awake() override;
-    // Starts the routine that reads the canvas width at the end of the first frame.
-    void Start() override;
     void ScreenAdapte();
     engine::Routine GetMaxMovePoint();
 

@@ -38,14 +38,6 @@ void DrawRenderers(DrawBatch& batch, bool overCanvases) {
     for (const Renderer* renderer : sorted) renderer->Draw(batch, worldToPixels);
 }
 
-void DrawWorld(DrawBatch& batch) {
-    DrawRenderers(batch, false);
-}
-
-void DrawOverCanvases(DrawBatch& batch) {
-    DrawRenderers(batch, true);
-}
-
 // A screen smaller than the window (a portrait game in a landscape window) gets black bars around
 // it, covering whatever the world drew beyond its edges.
 void CoverOutsideScreen(SDL_Renderer* renderer) {
@@ -60,6 +52,14 @@ void CoverOutsideScreen(SDL_Renderer* renderer) {
                              {left, bottom, right - left, height - bottom}};
     for (const SDL_Rect& bar : bars)
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+}
+
+void DrawWorld(DrawBatch& batch) {
+    DrawRenderers(batch, false);
+}
+
+void DrawOverCanvases(DrawBatch& batch) {
+    DrawRenderers(batch, true);
 }
 
 [[maybe_unused]] const bool registered = [] {

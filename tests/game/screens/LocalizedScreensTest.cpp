@@ -26,23 +26,24 @@ struct Expected {
     const char* next;
     const char* tutorialClose;
     const char* settlementViewHint;
+    const char* itemOk;
     const char* pageLabel;
 };
 
 // The scene's own pictures are the English ones ("_en" of Sprites/Main/UI2).
 const Expected kLanguages[] = {
     {"ChineseSimplified", "zjm_biaoti_zh", "zjm_start_zh", "shezi_ckts_zh", "cj_biaoti_zh", "yxcg_next_zh",
-     "xszd_close_zh", "shezi_ckts_zh", "第1页"},
+     "xszd_close_zh", "shezi_ckts_zh", "daojiu_ok1_zh", "第1页"},
     {"Chinese", "zjm_biaoti_zh", "zjm_start_zh", "shezi_ckts_zh", "cj_biaoti_zh", "yxcg_next_zh",
-     "xszd_close_zh", "shezi_ckts_zh", "第1页"},
+     "xszd_close_zh", "shezi_ckts_zh", "daojiu_ok1_zh", "第1页"},
     {"ChineseTraditional", "zjm_biaoti_ft", "zjm_start_zh", "shezi_ckts_zh", "cjjm_biaoti_zh-HK",
-     "yxcg_next_zh", "xszd_close_zh", "shezi_ckts_zh", "第1頁"},
+     "yxcg_next_zh", "xszd_close_zh", "shezi_ckts_zh", "daojiu_ok1_zh", "第1頁"},
     {"Japanese", "zjm_biaoti_jp", "zjm_start_en", "shezi_ckts_jp", "cj_biaoti_jp", "yxcg_next_en",
-     "xszd_close_en", "shezi_ckts_en", "ページ1"},
+     "xszd_close_en", "shezi_ckts_en", "daojiu_ok1_en", "ページ1"},
     {"Korean", "zjm_biaoti_ko", "zjm_start_en", "shezi_ckts_en", "cj_biaoti_ko", "yxcg_next_en",
-     "xszd_close_en", "shezi_ckts_en", "page1"},
+     "xszd_close_en", "shezi_ckts_en", "daojiu_ok1_en", "page1"},
     {"French", "zjm_biaoti_en", "zjm_start_en", "shezi_ckts_en", "cj_biaoti_en", "yxcg_next_en",
-     "xszd_close_en", "shezi_ckts_en", "page1"},
+     "xszd_close_en", "shezi_ckts_en", "daojiu_ok1_en", "page1"},
 };
 
 class LocalizedScreens : public ::testing::TestWithParam<Expected> {};
@@ -64,6 +65,7 @@ TEST_P(LocalizedScreens, ShowThePicturesAndPageLabelOfTheLanguage) {
     EXPECT_EQ(SpriteOf(fixture, "NextStage_Bt"), expected.next);
     EXPECT_EQ(SpriteOf(fixture, "XinShou_Close"), expected.tutorialClose);
     EXPECT_EQ(SpriteOf(fixture, "JieSuan_ChaKanTiShi"), expected.settlementViewHint);
+    EXPECT_EQ(SpriteOf(fixture, "OK_Bt"), expected.itemOk);
     EXPECT_EQ(fixture.Object("PageNum")->GetComponent<engine::Text>()->text, expected.pageLabel);
 }
 
@@ -73,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(DeviceLanguages, LocalizedScreens, ::testing::ValuesIn(
 TEST(LocalizedScreens, EveryPictureOfTheTableTakesItsSpritesSize) {
     ScreensFixture fixture("Japanese");
     fixture.Start();
-    for (const char* object :
-         {"LogoImg", "Start_Bt", "ChaKanTiShi_Bt", "CardTitle_Img", "NextStage_Bt", "XinShou_HowToPlay",
-          "XinShou_toDrag", "XinShou_HintEtc", "XinShou_MoveRoom", "XinShou_Close", "JieSuan_ChaKanTiShi"}) {
+    for (const char* object : {"LogoImg", "Start_Bt", "ChaKanTiShi_Bt", "CardTitle_Img", "NextStage_Bt",
+                               "XinShou_HowToPlay", "XinShou_toDrag", "XinShou_HintEtc", "XinShou_MoveRoom",
+                               "XinShou_Close", "JieSuan_ChaKanTiShi", "OK_Bt", "Title_Img"}) {
         const engine::GameObject* found = fixture.Object(object);
         const auto* image = found->GetComponent<engine::Image>();
         const auto* rect = dynamic_cast<const engine::RectTransform*>(found->GetTransform());
