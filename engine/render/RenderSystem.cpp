@@ -12,6 +12,7 @@
 #include "engine/render/DrawBatch.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,22 @@ void DrawRenderers(DrawBatch& batch, bool overCanvases) {
     Renderer::SortForDrawing(sorted);
     const glm::mat4 worldToPixels = RenderSystem::ScreenToTargetPixels() * camera->WorldToScreenMatrix();
     for (const Renderer* renderer : sorted) renderer->Draw(batch, worldToPixels);
+}
+
+// A screen smaller than the window (a portrait game in a landscape window) gets black bars around
+// it, covering whatever the world drew beyond its edges.
+void CoverOutsideScreen(SDL_Renderer* renderer) {
+    const int left = Platform::ScreenLeft(), top = Platform::ScreenTop();
+    const int right = left + Platform::ScreenWidth(), bottom = top + Platform::ScreenHeight();
+    const int width = Platform::WindowWidth(), height = Platform::WindowHeight();
+    if (left == 0 && top == 0 && right == width && bottom == height) return;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    const SDL_Rect bars[] = {{0, 0, left, height},
+                             {right, 0, width - right, height},
+                             {left, 0, right - left, top},
+                             {left, bottom, right - left, height - bottom}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
 }
 
 void DrawWorld(DrawBatch& batch) {
@@ -64,14 +81,29 @@ void RenderSystem::AddPass(int order, Pass pass) {
 }
 
 glm::mat4 RenderSystem::ScreenToTargetPixels() {
-    glm::mat4 flip =
-        glm::translate(glm::mat4(1.0f), Vector3(0.0f, static_cast<float>(Platform::ScreenHeight()), 0.0f));
-    return glm::scale(flip, Vector3(1.0f, -1.0f, 1.0f));
+    const Vector3 screenBottomLeft(static_cast<float>(Platform::ScreenLeft()),
+                                   static_cast<float>(Platform::ScreenTop() + Platform::ScreenHeight()),
+                                   0.0f);
+    return glm::scale(glm::translate(glm::mat4(1.0f), screenBottomLeft), Vector3(1.0f, -1.0f, 1.0f));
 }
 
 void RenderSystem::DrawFrame() {
     SDL_Renderer* renderer = Graphics::Renderer();
     if (!renderer || !enabled_) return;
+    // Pictures drawn for the first time are decoded together on worker threads, then the frame
+    // is drawn again with them: decoding one after the other was most of the start-up.
+    static std::vector<const Texture*> undecoded;
+    undecoded.clear();
+    Texture::CollectUndecoded(&undecoded);
+    DrawPasses(renderer);
+    Texture::CollectUndecoded(nullptr);
+    if (!undecoded.empty()) {
+        Texture::DecodeTogether(undecoded);
+        DrawPasses(renderer);
+    }
+}
+
+void RenderSystem::DrawPasses(SDL_Renderer* renderer) {
     const Camera* camera = Camera::Main();
     const Color clear = camera ? camera->backgroundColor : Color{0.0f, 0.0f, 0.0f, 1.0f};
     SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(clear.r * 255), static_cast<Uint8>(clear.g * 255),
@@ -79,7 +111,9 @@ void RenderSystem::DrawFrame() {
     SDL_RenderClear(renderer);
     DrawBatch batch(renderer);
     for (const OrderedPass& pass : Passes()) pass.pass(batch);
+    batch.SetClip(std::nullopt);
     batch.Flush();
+    CoverOutsideScreen(renderer);
     lastDrawCalls_ = batch.DrawCalls();
 }
 
