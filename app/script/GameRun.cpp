@@ -32,8 +32,11 @@ int GameRun::Run(const engine::LaunchOptions& options, const engine::Application
             return false;
         }
         // The desktop stand-in for the native SDK: a plain advert configuration for trying advert
-        // roads, and the overlay that draws its adverts once the game starts them.
-        QBPluginSDK::Desktop::QBPluginSDKDesktop::SetAdsConfigOverrideFile(options.sdkConfig);
+        // roads (the command line's before the script's), and the overlay that draws its adverts
+        // once the game starts them.
+        QBPluginSDK::Desktop::QBPluginSDKDesktop::SetAdsConfigOverrideFile(
+            !options.sdkConfig.empty() || !runner ? std::filesystem::path(options.sdkConfig)
+                                                  : runner->SdkConfigFile());
         if (!loadFirstScene()) return false;
         QBPluginSDK::Desktop::DesktopAdsOverlay::Install();
         if (!options.testLevel.empty() && !PlaceTestLevel(options.testLevel)) return false;

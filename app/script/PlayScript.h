@@ -5,6 +5,7 @@
 //   { "settings": {"AcceptUserAgreement": 1},
 //     "files": {"Level.json": [...]},
 //     "unlockAll": false,
+//     "sdkConfig": {"units": {}},
 //     "steps": [ {"tap": "Start_Bt"}, {"wait": 0.5}, {"expect": {"panelOnTop": "Level_Panel"}} ] }
 //
 // Steps (each may also carry a "note" for the reader):
@@ -28,6 +29,9 @@
 //   {"expect": {"flowchart": "Level1", "variable": "Ended", "equals": true}}    or the named object's
 //   {"expect": {"setting": "_Volume", "equals": 1.0}}            1 is an int, 1.0 a float
 //   {"expect": {"file": "Level.json", "path": "/0/Pass", "equals": true}}   a JSON pointer
+//
+// "sdkConfig" replaces the desktop SDK's advert configuration for the run (an object of the
+// desktop SDK's schema; {"units": {}} loads no advert), unless --sdk-config names one.
 //
 // Files named in "files" and "expect" are relative paths inside the data directory. A JSON value
 // is written as the game writes its files (UTF-8 with a byte-order mark); a string is written
@@ -103,6 +107,7 @@ struct PlayScript {
     std::vector<std::pair<std::string, nlohmann::json>> settings;
     std::vector<std::pair<std::string, nlohmann::json>> files;
     bool unlockAll = false;
+    std::optional<nlohmann::json> sdkConfig;
     std::vector<ScriptStep> steps;
     // Each step as written, for messages.
     std::vector<std::string> stepTexts;
