@@ -1,0 +1,147 @@
+#include "tools/leveltool/LevelWalk.h"
+
+#include <functional>
+
+#include "commands/CallMethodByName.h"
+#include "commands/ContinueClickDownEventTrigger.h"
+#include "commands/LongPressOrClickEventTrigger.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Slider.h"
+#include "flow/Block.h"
+#include "flow/Command.h"
+#include "flow/Flowchart.h"
+#include "flow/commands/Call.h"
+#include "items/HitSecondTimeEvent.h"
+#include "items/StoreItem.h"
+
+namespace leveltool {
+
+namespace {
+
+void Collect(engine::GameObject& object, const std::string& name, std::vector<engine::GameObject*>& out) {
+    if (object.Name() == name) out.push_back(&object);
+    for (const auto& child : object.Children()) Collect(*child, name, out);
+}
+
+// The data-bound events of a component: the lists of persistent calls that scene data fill.
+std::vector<const engine::CallbackList*> CallbackListsOf(const engine::Component& component) {
+    std::vector<const engine::CallbackList*> lists;
+    if (const auto* button = dynamic_cast<const engine::Button*>(&component))
+        lists.push_back(&button->onClick);
+    if (const auto* slider = dynamic_cast<const engine::Slider*>(&component))
+        lists.push_back(&slider->onValueChanged);
+    if (const auto* trigger = dynamic_cast<const engine::EventTrigger*>(&component))
+        for (const auto& entry : trigger->triggers) lists.push_back(&entry.callback);
+    if (const auto* hold = dynamic_cast<const game::ContinueClickDownEventTrigger*>(&component))
+        lists.push_back(&hold->onContinuePress);
+    if (const auto* press = dynamic_cast<const game::LongPressOrClickEventTrigger*>(&component)) {
+        lists.push_back(&press->onLongPress);
+        lists.push_back(&press->onClick);
+    }
+    if (const auto* hit = dynamic_cast<const game::HitSecondTimeEvent*>(&component))
+        lists.push_back(&hit->OnHitSecondTime);
+    return lists;
+}
+
+void ForEachObject(const engine::GameObject& object,
+                   const std::function<void(const engine::GameObject&)>& visit) {
+    visit(object);
+    for (const auto& child : object.Children()) ForEachObject(*child, visit);
+}
+
+}  // namespace
+
+std::string ObjectPath(const engine::GameObject& object) {
+    std::string path = object.Name();
+    for (const engine::GameObject* parent = object.Parent(); parent; parent = parent->Parent())
+        path = parent->Name() + "/" + path;
+    return path;
+}
+
+std::string BlockPlace(const flow::Block& block) {
+    return ObjectPath(*block.GetGameObject()) + " (Flowchart): block \"" + block.blockName + "\"";
+}
+
+std::string CommandPlace(const flow::Command& command) {
+    const flow::Block* block = command.ParentBlock();
+    const std::string where =
+        block ? BlockPlace(*block) : ObjectPath(*command.GetGameObject()) + " (Flowchart)";
+    return where + ": command " + std::to_string(command.CommandIndex()) + " (" + command.Type().name + ")";
+}
+
+std::vector<flow::Flowchart*> FlowchartsOf(const engine::GameObject& level) {
+    std::vector<flow::Flowchart*> flowcharts;
+    level.GetComponentsInChildren(flowcharts, true);
+    return flowcharts;
+}
+
+std::vector<engine::GameObject*> ObjectsNamed(const std::string& name) {
+    std::vector<engine::GameObject*> found;
+    for (const auto& root : engine::Scene::Active().Roots()) Collect(*root, name, found);
+    return found;
+}
+
+std::vector<BlockStart> BlockStarts(const engine::GameObject& level) {
+    std::vector<BlockStart> starts;
+    const auto startOn = [&](engine::GameObject* target, const std::string& blockName, const std::string& by,
+                             const flow::Block* fromBlock) {
+        if (!target) return;
+        if (auto* flowchart = target->GetComponent<flow::Flowchart>())
+            starts.push_back({blockName, flowchart, by, fromBlock});
+    };
+    for (flow::Flowchart* flowchart : FlowchartsOf(level)) {
+        for (const auto& block : flowchart->Blocks()) {
+            for (const auto& command : block->Commands()) {
+                if (const auto* call = dynamic_cast<const flow::Call*>(command.Get())) {
+                    flow::Flowchart* target = call->targetFlowchart ? call->targetFlowchart.Get() : flowchart;
+                    starts.push_back({call->targetBlock, target, CommandPlace(*call), block.Get()});
+                } else if (const auto* byName = dynamic_cast<const game::CallMethodByName*>(command.Get())) {
+                    if (byName->methodName.Variable() || byName->methodName.Literal() != "ExecuteBlock")
+                        continue;
+                    if (byName->value.Variable()) continue;
+                    std::vector<engine::GameObject*> targets;
+                    if (byName->targetObject)
+                        targets.push_back(byName->targetObject.Get());
+                    else
+                        targets = ObjectsNamed(byName->targetObjectName);
+                    for (engine::GameObject* target : targets)
+                        startOn(target, byName->value.Literal(), CommandPlace(*byName), block.Get());
+                }
+            }
+        }
+    }
+    for (const BoundCall& bound : BoundCalls(level)) {
+        const auto* name = std::get_if<std::string>(&bound.call->argument);
+        if (bound.call->method == "ExecuteBlock" && name)
+            startOn(bound.call->target.Get(), *name, bound.place, nullptr);
+    }
+    // A collectable starts its block once the item is stored.
+    ForEachObject(level, [&](const engine::GameObject& object) {
+        for (const auto& component : object.Components())
+            if (const auto* store = dynamic_cast<const game::StoreItem*>(component.get());
+                store && store->Flowchart && !store->BlockName.empty())
+                starts.push_back({store->BlockName, store->Flowchart.Get(), ComponentPlace(*store), nullptr});
+    });
+    return starts;
+}
+
+std::string ComponentPlace(const engine::Component& component) {
+    return ObjectPath(*component.GetGameObject()) + " (" + component.Type().name + ")";
+}
+
+std::vector<BoundCall> BoundCalls(const engine::GameObject& level) {
+    std::vector<BoundCall> calls;
+    ForEachObject(level, [&](const engine::GameObject& object) {
+        for (const auto& component : object.Components())
+            for (const engine::CallbackList* list : CallbackListsOf(*component))
+                for (const engine::PersistentCall& call : list->persistentCalls)
+                    calls.push_back({ComponentPlace(*component), &call});
+    });
+    return calls;
+}
+
+}  // namespace leveltool
