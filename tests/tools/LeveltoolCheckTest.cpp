@@ -102,7 +102,7 @@ const std::vector<PlantedFault>& LeveltoolFaults::Cases() {
          {"block \"Open\": command 4 (MoveTo): TargetObjectByName \"Knobb\": no such object"}},
         {"a data-bound call of a method nobody registered",
          [](LeveltoolCheck& t) { t.LongPress()[0]["method"] = "ExecuteBlok"; },
-         {"Prefabs/Levels/Door.prefab.json: Door/Knob (LongPressOrClickEventTrigger): no component of "
+         {"Prefabs/Levels/Door.prefab.json: Door/Knob (LongPressOrClickEventTrigger) onLongPress: no component of "
           "\"Door\" has "
           "a method \"ExecuteBlok\" to call by name",
           "block \"Rattle\": nothing starts this block"}},

@@ -47,6 +47,20 @@ std::string CommandLine(const flow::Command& command) {
            (command.Enabled() ? "" : "  [disabled]");
 }
 
+// How deep each command sits in if/else branches, so that branches read as nested, the way the
+// editor shows them.
+std::vector<int> BranchDepths(const flow::Block& block) {
+    std::vector<int> depths;
+    int depth = 0;
+    for (const auto& command : block.Commands()) {
+        const std::string& type = command->Type().name;
+        if ((type == "End" || type == "Else" || type == "ElseIf") && depth > 0) --depth;
+        depths.push_back(depth);
+        if (type == "If" || type == "Else" || type == "ElseIf") ++depth;
+    }
+    return depths;
+}
+
 // What starts each block besides its handler: "Call in block \"X\"", a component, a call by name.
 std::map<const flow::Block*, std::vector<std::string>> StartsByBlock(const engine::GameObject& level) {
     std::map<const flow::Block*, std::vector<std::string>> starts;
@@ -111,15 +125,12 @@ std::string DescribeAsText(const engine::GameObject& level) {
                 out += "    started by " + Handler(*handler) + "\n";
             if (auto it = starts.find(block.Get()); it != starts.end())
                 for (const std::string& by : it->second) out += "    started by " + by + "\n";
-            int depth = 0;
-            for (const auto& command : block->Commands()) {
-                // Branches read as nested, the way the editor shows them.
-                const std::string& type = command->Type().name;
-                if (type == "End" || type == "Else" || type == "ElseIf") depth = depth > 0 ? depth - 1 : 0;
-                out += "    " + std::to_string(command->CommandIndex()) + " " + std::string(2 * depth, ' ') +
+            const std::vector<int> depths = BranchDepths(*block);
+            for (std::size_t index = 0; index < block->Commands().size(); ++index) {
+                const flow::Command* command = block->Commands()[index].Get();
+                out += "    " + std::to_string(index) + " " + std::string(2 * depths[index], ' ') +
                        CommandLine(*command) + "\n";
-                if (type == "If" || type == "Else" || type == "ElseIf") ++depth;
-                if (const auto* call = dynamic_cast<const game::CallMethodByName*>(command.Get()))
+                if (const auto* call = dynamic_cast<const game::CallMethodByName*>(command))
                     calls += "  " + CommandPlace(*call) + ": " + call->GetSummary() + "\n";
             }
         }
@@ -145,9 +156,14 @@ std::string DescribeAsDot(const engine::GameObject& level) {
                    " [label=<<table border=\"0\" cellborder=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
                    "<tr><td bgcolor=\"#404040\"><font color=\"white\"><b>" +
                    Escape(block->blockName) + "</b></font></td></tr>";
-            for (const auto& command : block->Commands())
-                out += "<tr><td align=\"left\" bgcolor=\"" + Hex(command->GetButtonColor()) + "\">" +
+            const std::vector<int> depths = BranchDepths(*block);
+            for (std::size_t index = 0; index < block->Commands().size(); ++index) {
+                const flow::Command* command = block->Commands()[index].Get();
+                std::string indent;
+                for (int i = 0; i < depths[index]; ++i) indent += "&#160;&#160;&#160;&#160;";
+                out += "<tr><td align=\"left\" bgcolor=\"" + Hex(command->GetButtonColor()) + "\">" + indent +
                        Escape(CommandLine(*command)) + "</td></tr>";
+            }
             out += "</table>>];\n";
             if (const flow::EventHandler* handler = block->GetEventHandler()) {
                 const std::string starter = "start" + std::to_string(starters++);

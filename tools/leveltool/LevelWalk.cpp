@@ -27,23 +27,30 @@ void Collect(engine::GameObject& object, const std::string& name, std::vector<en
     for (const auto& child : object.Children()) Collect(*child, name, out);
 }
 
-// The data-bound events of a component: the lists of persistent calls that scene data fill.
-std::vector<const engine::CallbackList*> CallbackListsOf(const engine::Component& component) {
-    std::vector<const engine::CallbackList*> lists;
+// The data-bound events of a component, by field name: the lists of persistent calls that scene
+// data fill.
+struct NamedCallbacks {
+    std::string field;
+    const engine::CallbackList* list = nullptr;
+};
+
+std::vector<NamedCallbacks> CallbackListsOf(const engine::Component& component) {
+    std::vector<NamedCallbacks> lists;
     if (const auto* button = dynamic_cast<const engine::Button*>(&component))
-        lists.push_back(&button->onClick);
+        lists.push_back({"onClick", &button->onClick});
     if (const auto* slider = dynamic_cast<const engine::Slider*>(&component))
-        lists.push_back(&slider->onValueChanged);
+        lists.push_back({"onValueChanged", &slider->onValueChanged});
     if (const auto* trigger = dynamic_cast<const engine::EventTrigger*>(&component))
-        for (const auto& entry : trigger->triggers) lists.push_back(&entry.callback);
+        for (std::size_t i = 0; i < trigger->triggers.size(); ++i)
+            lists.push_back({"triggers " + std::to_string(i), &trigger->triggers[i].callback});
     if (const auto* hold = dynamic_cast<const game::ContinueClickDownEventTrigger*>(&component))
-        lists.push_back(&hold->onContinuePress);
+        lists.push_back({"onContinuePress", &hold->onContinuePress});
     if (const auto* press = dynamic_cast<const game::LongPressOrClickEventTrigger*>(&component)) {
-        lists.push_back(&press->onLongPress);
-        lists.push_back(&press->onClick);
+        lists.push_back({"onLongPress", &press->onLongPress});
+        lists.push_back({"onClick", &press->onClick});
     }
     if (const auto* hit = dynamic_cast<const game::HitSecondTimeEvent*>(&component))
-        lists.push_back(&hit->OnHitSecondTime);
+        lists.push_back({"OnHitSecondTime", &hit->OnHitSecondTime});
     return lists;
 }
 
@@ -137,9 +144,9 @@ std::vector<BoundCall> BoundCalls(const engine::GameObject& level) {
     std::vector<BoundCall> calls;
     ForEachObject(level, [&](const engine::GameObject& object) {
         for (const auto& component : object.Components())
-            for (const engine::CallbackList* list : CallbackListsOf(*component))
-                for (const engine::PersistentCall& call : list->persistentCalls)
-                    calls.push_back({ComponentPlace(*component), &call});
+            for (const NamedCallbacks& named : CallbackListsOf(*component))
+                for (const engine::PersistentCall& call : named.list->persistentCalls)
+                    calls.push_back({ComponentPlace(*component) + " " + named.field, &call});
     });
     return calls;
 }
