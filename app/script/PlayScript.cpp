@@ -42,6 +42,9 @@ std::string String(const json& value, std::string_view what) {
     return value.get<std::string>();
 }
 
+// Far deeper than any file the game writes.
+constexpr std::size_t kDeepestFile = 256;
+
 // A longer wait is a mistake in the script, not a play-through: an hour of game time.
 constexpr double kLongestWait = 3600.0;
 
@@ -263,8 +266,13 @@ void Header(const json& document, PlayScript& script) {
     }
     if (auto files = document.find("files"); files != document.end()) {
         if (!files->is_object()) Fail("\"files\" must be an object of file names and contents");
-        for (const auto& [name, content] : files->items())
+        for (const auto& [name, content] : files->items()) {
+            // The file is written with dump(), which recurses once per level.
+            if (engine::json_read::NestedDeeperThan(content, kDeepestFile))
+                Fail("file \"" + name + "\" is nested deeper than " + std::to_string(kDeepestFile) +
+                     " levels");
             script.files.emplace_back(FileName(json(name), "file name"), content);
+        }
     }
     if (auto unlock = document.find("unlockAll"); unlock != document.end()) {
         if (!unlock->is_boolean()) Fail("\"unlockAll\" must be true or false");

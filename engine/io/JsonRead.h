@@ -1,5 +1,5 @@
-// Checked reads of JSON values for the readers of data files. None of these throws, none walks
-// a value deeper than a few levels, and every number is checked against the type it becomes:
+// Checked reads of JSON values for the readers of data files. None of these throws, none recurses
+// into a value more than a few levels, and every number is checked against the type it becomes:
 // an integer must fit without cutting, a float must be finite in its type (1e39 is no float).
 // Header only, so that the tools outside the layers may use it too. Include only in source files
 // (it brings in nlohmann/json).
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -75,6 +76,24 @@ std::optional<T> Finite(const Json& value) {
     if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max()))
         return std::nullopt;
     return static_cast<T>(number);
+}
+
+// Whether `value` holds arrays or objects more than `levels` deep, found without recursion.
+template <class Json>
+bool NestedDeeperThan(const Json& value, std::size_t levels) {
+    std::vector<std::pair<typename Json::const_iterator, typename Json::const_iterator>> open;
+    if (value.is_array() || value.is_object()) open.emplace_back(value.cbegin(), value.cend());
+    while (!open.empty()) {
+        if (open.size() > levels) return true;
+        auto& [next, end] = open.back();
+        if (next == end) {
+            open.pop_back();
+            continue;
+        }
+        const Json& child = *next++;
+        if (child.is_array() || child.is_object()) open.emplace_back(child.cbegin(), child.cend());
+    }
+    return false;
 }
 
 namespace detail {

@@ -3,9 +3,11 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -22,6 +24,17 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetBody()->GetUserData().pointer);
 }
 
+bool IsFinite(Vector2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+// Box2D asserts on infinities, which finite scene values still reach when multiplied through the
+// hierarchy (a huge position under a huge scale).
+bool IsFinite(const ColliderPlacement& placement) {
+    const glm::mat2& m = placement.shapeMatrix;
+    return IsFinite(placement.position) && std::isfinite(placement.angle) && IsFinite(m[0]) && IsFinite(m[1]);
+}
+
 float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
@@ -33,7 +46,7 @@ bool AcceptableHull(const std::vector<Vector2>& piece, b2Vec2 (&hull)[b2_maxPoly
     int n = 0;
     const float weld = 0.5f * b2_linearSlop;
     for (const Vector2& p : piece) {
-        if (n == b2_maxPolygonVertices) return false;
+        if (n == b2_maxPolygonVertices || !IsFinite(p)) return false;
         const b2Vec2 v(p.x, p.y);
         bool unique = true;
         for (int i = 0; i < n && unique; ++i) unique = b2DistanceSquared(v, points[i]) >= weld * weld;
@@ -115,7 +128,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
     def.type = b2_dynamicBody;
     def.gravityScale = 0.0f;
     def.allowSleep = false;
-    def.position.Set(placement.position.x, placement.position.y);
+    if (IsFinite(placement)) def.position.Set(placement.position.x, placement.position.y);
     def.angle = placement.angle;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     Entry entry;
@@ -149,6 +162,16 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::SyncEntry(Entry& entry) {
     Collider2D& collider = *entry.collider;
     const ColliderPlacement placement = ColliderPlacement::Of(*collider.GetTransform());
+    if (!IsFinite(placement)) {
+        if (!entry.unplaceable)
+            Log::Error("Collider on \"" + collider.GetGameObject()->Name() +
+                       "\": its world position, rotation or scale is not finite; it touches nothing");
+        entry.unplaceable = true;
+        while (b2Fixture* fixture = entry.body->GetFixtureList()) entry.body->DestroyFixture(fixture);
+        entry.built = false;
+        return;
+    }
+    entry.unplaceable = false;
     bool rebuild = !entry.built || !NearlyEqual(placement.shapeMatrix, entry.placement.shapeMatrix);
     if (!entry.built || collider.ShapeChanged()) {
         entry.local.Clear();
@@ -184,7 +207,9 @@ void PhysicsWorld::BuildFixtures(Entry& entry) {
         entry.body->CreateFixture(&def);
     }
     for (const auto& circle : placed_.circles) {
-        if (circle.radius <= b2_linearSlop * 0.5f) continue;
+        if (!(circle.radius > b2_linearSlop * 0.5f) || !std::isfinite(circle.radius) ||
+            !IsFinite(circle.center))
+            continue;
         b2CircleShape shape;
         shape.m_p.Set(circle.center.x, circle.center.y);
         shape.m_radius = circle.radius;

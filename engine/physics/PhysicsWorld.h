@@ -43,6 +43,8 @@ class PhysicsWorld {
         ColliderPlacement placement;
         ColliderShape local;
         bool built = false;
+        // Its placement overflowed to infinity; it touches nothing until it is finite again.
+        bool unplaceable = false;
     };
     class ContactFilter;
     class PointQuery;

@@ -13,7 +13,7 @@ namespace {
 
 struct ScriptCase {
     const char* name;
-    const char* script;
+    std::string script;
     int exitCode;
     // Parts of the output that say why.
     std::vector<std::string> said;
@@ -165,6 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"settings": {"A": 1e39}, "steps": []})",
                    2,
                    {"setting \"A\" must be a finite number"}},
+        ScriptCase{"FileNestedTooDeep",
+                   R"({"files": {"deep.json": )" + std::string(300, '[') + std::string(300, ']') +
+                       R"(}, "steps": []})",
+                   2,
+                   {"file \"deep.json\" is nested deeper than 256 levels"}},
         ScriptCase{
             "PointerIndexBeyondAnyArray",
             R"({"steps": [{"expect": {"file": "Level.json", "path": "/99999999999999999999999", "equals": 1}}]})",
