@@ -5,6 +5,7 @@
 //   { "settings": {"AcceptUserAgreement": 1},
 //     "files": {"Level.json": [...]},
 //     "unlockAll": false,
+//     "seed": 7,
 //     "steps": [ {"tap": "Start_Bt"}, {"wait": 0.5}, {"expect": {"panelOnTop": "Level_Panel"}} ] }
 //
 // Steps (each may also carry a "note" for the reader):
@@ -33,6 +34,7 @@
 // as it is, so that a damaged file can be set up.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -102,6 +104,8 @@ struct PlayScript {
     std::vector<std::pair<std::string, nlohmann::json>> settings;
     std::vector<std::pair<std::string, nlohmann::json>> files;
     bool unlockAll = false;
+    // The random seed of the run, unless the command line gives one.
+    std::optional<std::uint32_t> seed;
     std::vector<ScriptStep> steps;
     // Each step as written, for messages.
     std::vector<std::string> stepTexts;
