@@ -8,6 +8,7 @@
 #include "app/script/PlayScript.h"
 #include "app/script/PlayScriptRunner.h"
 #include "app/script/TestLevel.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "sdk/desktop/DesktopAdsOverlay.h"
 #include "sdk/desktop/QBPluginSDKDesktop.h"
@@ -42,7 +43,13 @@ int GameRun::Run(const engine::LaunchOptions& options, const engine::Application
         // roads, and the overlay that draws its adverts once the game starts them.
         QBPluginSDK::Desktop::QBPluginSDKDesktop::SetAdsConfigOverrideFile(options.sdkConfig);
         // A script's seed stands unless the command line chose one; the scene may draw at once.
-        if (seed && !options.seed) engine::Random::Seed(*seed);
+        if (seed && !options.seed) {
+            engine::Random::Seed(*seed);
+            std::string line = "random seed ";
+            line += std::to_string(*seed);
+            line += " from the play script";
+            engine::Log::Info(line);
+        }
         if (!loadFirstScene()) return false;
         QBPluginSDK::Desktop::DesktopAdsOverlay::Install();
         if (!options.testLevel.empty() && !PlaceTestLevel(options.testLevel)) return false;

@@ -143,8 +143,11 @@ void PlayRecorder::OnInput() {
 void PlayRecorder::OnEndOfFrame() {
     const BasePanel* top = UIManager::Instance().TopPanel();
     topPanel_ = top ? top->GetGameObject()->Name() : std::string();
+    // The pass flag says something only once a level was played; the level select always has
+    // a current one.
+    if (!levelPlayed_) levelPlayed_ = engine::GameObject::FindWithTag("Level") != nullptr;
     GameFacade* facade = GameFacade::Instance();
-    if (const Level* level = facade ? facade->GetCurrLevel() : nullptr)
+    if (const Level* level = facade ? facade->GetCurrLevel() : nullptr; level && levelPlayed_)
         levelPass_ = std::make_pair(level->Id, level->Pass);
 }
 

@@ -65,6 +65,7 @@ class PlayRecorder {
     // Seen at the end of the latest frame, for the closing expectations.
     std::string topPanel_;
     std::optional<std::pair<int, bool>> levelPass_;
+    bool levelPlayed_ = false;
 };
 
 }  // namespace game
