@@ -54,6 +54,23 @@ std::vector<NamedCallbacks> CallbackListsOf(const engine::Component& component) 
     return lists;
 }
 
+// Blocks that the mini-games start by fixed names on their `Flowchart`, by component type; a
+// level that embeds one must have them.
+struct MiniGameBlocks {
+    const char* type;
+    std::vector<const char*> blocks;
+};
+
+const std::vector<MiniGameBlocks>& MiniGames() {
+    static const std::vector<MiniGameBlocks> games = {
+        {"DaFeiJiComponent", {"win", "lose"}},
+        {"LaoHuJiComponent", {"ys-showAni", "lose-zhadan-Ani"}},
+        {"AvoidObstaclesComponet", {"lose"}},
+        {"BaoHuGameComponet", {"lose", "Sw15_fsHide"}},
+    };
+    return games;
+}
+
 void ForEachObject(const engine::GameObject& object,
                    const std::function<void(const engine::GameObject&)>& visit) {
     visit(object);
@@ -126,12 +143,19 @@ std::vector<BlockStart> BlockStarts(const engine::GameObject& level) {
         if (bound.call->method == "ExecuteBlock" && name)
             startOn(bound.call->target.Get(), *name, bound.place, nullptr);
     }
-    // A collectable starts its block once the item is stored.
+    const std::vector<flow::Flowchart*> flowcharts = FlowchartsOf(level);
     ForEachObject(level, [&](const engine::GameObject& object) {
-        for (const auto& component : object.Components())
+        for (const auto& component : object.Components()) {
+            // A collectable starts its block once the item is stored.
             if (const auto* store = dynamic_cast<const game::StoreItem*>(component.get());
                 store && store->Flowchart && !store->BlockName.empty())
                 starts.push_back({store->BlockName, store->Flowchart.Get(), ComponentPlace(*store), nullptr});
+            // The level's own flowchart holds a mini-game's outcome blocks.
+            for (const MiniGameBlocks& game : MiniGames())
+                if (component->Type().IsA(game.type) && !flowcharts.empty())
+                    for (const char* block : game.blocks)
+                        starts.push_back({block, flowcharts.front(), ComponentPlace(*component), nullptr});
+        }
     });
     return starts;
 }

@@ -15,8 +15,8 @@ namespace {
 using nlohmann::json;
 
 struct Road {
-    const char* script;  // under assets/Solutions/
-    int levelIndex;
+    const char* script;    // under assets/Solutions/
+    const char* passFlag;  // JSON pointer into Level.json
     bool passed;
     // Kinds of step the recording must hold, besides taps and waits.
     std::vector<const char*> kinds;
@@ -44,7 +44,7 @@ TEST_P(Recording, ReplaysToTheSameOutcome) {
         EXPECT_TRUE(found) << kind << " in " << steps.dump();
     }
     EXPECT_EQ(steps[steps.size() - 2], json::parse(R"({"expect": {"panelOnTop": "JieSuan_Panel"}})"));
-    EXPECT_EQ(steps.back()["expect"]["path"], "/" + std::to_string(road.levelIndex) + "/Pass");
+    EXPECT_EQ(steps.back()["expect"]["path"], road.passFlag);
     EXPECT_EQ(steps.back()["expect"]["equals"], road.passed);
 
     GameProcess replayed;
@@ -54,9 +54,9 @@ TEST_P(Recording, ReplaysToTheSameOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedRoads, Recording,
-                         ::testing::Values(Road{"Level2.win.json", 1, true, {"hold", "drag"}},
-                                           Road{"Level2.lose.json", 1, false, {}},
-                                           Road{"Level3.win.json", 2, true, {"drag"}}));
+                         ::testing::Values(Road{"Level2.win.json", "/1/Pass", true, {"hold", "drag"}},
+                                           Road{"Level2.lose.json", "/1/Pass", false, {}},
+                                           Road{"Level3.win.json", "/2/Pass", true, {"drag"}}));
 
 // The run's seed is written; a script's own seed is used when the command line gives none.
 TEST(RecordingSeed, ComesFromTheScriptUnlessTheCommandLineGivesOne) {
@@ -70,8 +70,9 @@ TEST(RecordingSeed, ComesFromTheScriptUnlessTheCommandLineGivesOne) {
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         const GameResult result = game.RunScript(script, arguments);
         ASSERT_EQ(result.exitCode, 0) << result.output;
-        EXPECT_NE(result.output.find("random seed " + std::to_string(seed)), std::string::npos)
-            << result.output;
+        std::string seedLine = "random seed ";
+        seedLine += std::to_string(seed);
+        EXPECT_NE(result.output.find(seedLine), std::string::npos) << result.output;
         const json recording = json::parse(ReadRaw(file));
         EXPECT_EQ(recording["seed"], seed);
         const json& steps = recording["steps"];
