@@ -4,13 +4,21 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/Register.h"
 #include "items/InventoryManager.h"
+#include "minigames/ScreenMgr.h"
 
 namespace game {
 
 namespace {
 
-// The item is drawn above the finger, not under it.
-constexpr float kAboveFingerPixels = 120.0f;
+// The item is drawn above the finger, not under it: this far in reference units, so the same
+// distance in the room on every screen.
+constexpr float kAboveFingerUnits = 120.0f;
+
+float AboveFingerPixels() {
+    const ScreenMgr* screen = ScreenMgr::Instance.Get();
+    const float unitsPerPixel = screen && screen->UIScale() > 0.0f ? screen->UIScale() : 1.0f;
+    return kAboveFingerUnits / unitsPerPixel;
+}
 
 }  // namespace
 
@@ -37,7 +45,7 @@ void ItemDraggable2D::BeforeDragStarted() {
 engine::Vector2 ItemDraggable2D::BeforeDragStep(engine::Vector2 pointer) {
     if (!IsPickedItemObject()) return pointer;
     ShowSdtChild(true);
-    return {pointer.x, pointer.y + kAboveFingerPixels};
+    return {pointer.x, pointer.y + AboveFingerPixels()};
 }
 
 void ItemDraggable2D::EndDrag() {

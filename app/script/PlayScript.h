@@ -14,8 +14,9 @@
 //   {"hold": {"on": TARGET, "seconds": 1.2}}                         down, kept still, then up
 //   {"drag": {..., "release": false}}    presses and moves but keeps holding (a screenshot of the
 //                                        run's last frame then shows the drag under way)
-//   {"drag": {..., "offset": [0, -120]}}   the finger ends that many pixels from "to" (an item
-//                                        from the bar is drawn 120 pixels above the finger)
+//   {"drag": {..., "offset": [0, -120]}}   the finger ends that far from "to", in reference units
+//                                        (pixels of a 1080-wide screen; an item from the bar is
+//                                        drawn 120 of them above the finger)
 //   {"release": true}                                                  lets go where the pointer is
 //   {"wait": SECONDS}                                                  game time, at most 3600
 //   {"back": true}                                                     the phone's back key

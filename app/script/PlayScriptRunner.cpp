@@ -16,6 +16,7 @@
 #include "engine/reflect/Messages.h"
 #include "engine/settings/SettingsStore.h"
 #include "game/GameFacade.h"
+#include "minigames/ScreenMgr.h"
 
 namespace game {
 namespace {
@@ -156,7 +157,9 @@ bool PlayScriptRunner::Drag(const DragStep& step) {
     if (phase_ == 0 && StillHolding()) return false;
     if (phase_ == 0) {
         if (!Resolve(step.from, from_) || !Resolve(step.to, to_)) return false;
-        to_ += step.offset;
+        // Offsets are reference units, as the item's lift above the finger is.
+        const game::ScreenMgr* screen = game::ScreenMgr::Instance.Get();
+        to_ += step.offset / (screen && screen->UIScale() > 0.0f ? screen->UIScale() : 1.0f);
         dragFrames_ = std::max(1, static_cast<int>(std::lround(step.seconds * kScriptFrameRate)));
         engine::Input::InjectPointerDown(from_);
     } else if (phase_ <= dragFrames_) {

@@ -273,9 +273,14 @@ void Input::ApplyKey(KeyCode key, bool down) {
 
 void Input::PollSdl() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    const float width = static_cast<float>(Platform::ScreenWidth());
     const float height = static_cast<float>(Platform::ScreenHeight());
-    auto fromWindow = [&](int x, int y) { return Vector2(x / windowScale_, height - y / windowScale_); };
+    const float windowWidth = static_cast<float>(Platform::WindowWidth());
+    const float windowHeight = static_cast<float>(Platform::WindowHeight());
+    const float left = static_cast<float>(Platform::ScreenLeft());
+    const float top = static_cast<float>(Platform::ScreenTop());
+    auto fromWindow = [&](int x, int y) {
+        return Vector2(x / windowScale_ - left, height - (y / windowScale_ - top));
+    };
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -310,7 +315,9 @@ void Input::PollSdl() {
                 const bool down = event.type == SDL_FINGERDOWN;
                 const int id = SmallFingerId(event.tfinger.fingerId, down);
                 if (id < 0) break;
-                const Vector2 position{event.tfinger.x * width, (1.0f - event.tfinger.y) * height};
+                // Finger positions are fractions of the whole window.
+                const Vector2 position{event.tfinger.x * windowWidth - left,
+                                       height - (event.tfinger.y * windowHeight - top)};
                 const PointerAction action = down                         ? PointerAction::Down
                                              : event.type == SDL_FINGERUP ? PointerAction::Up
                                                                           : PointerAction::Move;

@@ -115,6 +115,10 @@ bool IsWebAddress(std::string_view url) {
 }
 
 std::string languageOverride;
+int windowWidth = 1080;
+int windowHeight = 1920;
+int screenLeft = 0;
+int screenTop = 0;
 int screenWidth = 1080;
 int screenHeight = 1920;
 std::optional<std::string> dataPath;
@@ -158,8 +162,29 @@ std::string Platform::SystemLanguage() {
 
 void Platform::SetScreenSize(int width, int height) {
     // Cameras and canvases divide by these.
-    screenWidth = std::max(width, 1);
-    screenHeight = std::max(height, 1);
+    windowWidth = screenWidth = std::max(width, 1);
+    windowHeight = screenHeight = std::max(height, 1);
+    screenLeft = screenTop = 0;
+}
+
+void Platform::SetScreenArea(int left, int top, int width, int height) {
+    screenLeft = std::clamp(left, 0, windowWidth - 1);
+    screenTop = std::clamp(top, 0, windowHeight - 1);
+    screenWidth = std::clamp(width, 1, windowWidth - screenLeft);
+    screenHeight = std::clamp(height, 1, windowHeight - screenTop);
+}
+
+int Platform::WindowWidth() {
+    return windowWidth;
+}
+int Platform::WindowHeight() {
+    return windowHeight;
+}
+int Platform::ScreenLeft() {
+    return screenLeft;
+}
+int Platform::ScreenTop() {
+    return screenTop;
 }
 
 int Platform::ScreenWidth() {

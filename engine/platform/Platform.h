@@ -31,9 +31,18 @@ class Platform {
     static std::string SystemLanguage();
 
     // ---- Screen, in pixels; a portrait phone screen until the app sets the window's size.
+    // The screen is the part of the window the game draws in and takes touches from: the whole
+    // window, unless the game keeps to an area of it (a portrait game in a landscape window).
+    // Setting the size sets the window and makes the screen all of it.
     static void SetScreenSize(int width, int height);
     static int ScreenWidth();
     static int ScreenHeight();
+    static int WindowWidth();
+    static int WindowHeight();
+    // The screen as an area of the window, from its top left corner; clamped into the window.
+    static void SetScreenArea(int left, int top, int width, int height);
+    static int ScreenLeft();
+    static int ScreenTop();
 
     // ---- Where the game keeps its own files, without a trailing separator. The user's
     // preference directory for the game unless set (--data-dir).

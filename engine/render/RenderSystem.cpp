@@ -38,6 +38,22 @@ void DrawRenderers(DrawBatch& batch, bool overCanvases) {
     for (const Renderer* renderer : sorted) renderer->Draw(batch, worldToPixels);
 }
 
+// A screen smaller than the window (a portrait game in a landscape window) gets black bars around
+// it, covering whatever the world drew beyond its edges.
+void CoverOutsideScreen(SDL_Renderer* renderer) {
+    const int left = Platform::ScreenLeft(), top = Platform::ScreenTop();
+    const int right = left + Platform::ScreenWidth(), bottom = top + Platform::ScreenHeight();
+    const int width = Platform::WindowWidth(), height = Platform::WindowHeight();
+    if (left == 0 && top == 0 && right == width && bottom == height) return;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    const SDL_Rect bars[] = {{0, 0, left, height},
+                             {right, 0, width - right, height},
+                             {left, 0, right - left, top},
+                             {left, bottom, right - left, height - bottom}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+}
+
 void DrawWorld(DrawBatch& batch) {
     DrawRenderers(batch, false);
 }
@@ -64,9 +80,10 @@ void RenderSystem::AddPass(int order, Pass pass) {
 }
 
 glm::mat4 RenderSystem::ScreenToTargetPixels() {
-    glm::mat4 flip =
-        glm::translate(glm::mat4(1.0f), Vector3(0.0f, static_cast<float>(Platform::ScreenHeight()), 0.0f));
-    return glm::scale(flip, Vector3(1.0f, -1.0f, 1.0f));
+    const Vector3 screenBottomLeft(static_cast<float>(Platform::ScreenLeft()),
+                                   static_cast<float>(Platform::ScreenTop() + Platform::ScreenHeight()),
+                                   0.0f);
+    return glm::scale(glm::translate(glm::mat4(1.0f), screenBottomLeft), Vector3(1.0f, -1.0f, 1.0f));
 }
 
 void RenderSystem::DrawFrame() {
@@ -79,7 +96,9 @@ void RenderSystem::DrawFrame() {
     SDL_RenderClear(renderer);
     DrawBatch batch(renderer);
     for (const OrderedPass& pass : Passes()) pass.pass(batch);
+    batch.SetClip(std::nullopt);
     batch.Flush();
+    CoverOutsideScreen(renderer);
     lastDrawCalls_ = batch.DrawCalls();
 }
 

@@ -1,6 +1,7 @@
 // Draws a frame into the drawing target in the render phase: clear to the main camera's
 // background, the world's renderers, then the passes added above it (the UI). Without a
-// target (headless runs that take no screenshot) nothing is drawn.
+// target (headless runs that take no screenshot) nothing is drawn. Outside the screen's area of
+// the window (Platform::SetScreenArea) the frame is black.
 #pragma once
 
 #include <functional>
@@ -24,7 +25,7 @@ class RenderSystem {
     // Draw calls of the last frame drawn.
     static int LastDrawCalls() { return lastDrawCalls_; }
 
-    // Screen pixels (origin bottom left) → SDL pixels (origin top left).
+    // Screen pixels (origin bottom left) → SDL pixels of the window (origin top left).
     static glm::mat4 ScreenToTargetPixels();
 
   private:

@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -94,6 +95,7 @@ void Canvas::UpdateLayout() {
 
 void Canvas::ForceUpdateCanvases() {
     for (Canvas* canvas : EnabledList()) canvas->UpdateLayout();
+    AspectRatioFitter::ApplyAll();
     LayoutGroup::RebuildAll();
 }
 

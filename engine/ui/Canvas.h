@@ -36,8 +36,8 @@ class Canvas : public Component {
 
     // Places a root canvas in front of the main camera and sizes it to the screen.
     void UpdateLayout();
-    // Lays out every root canvas and rebuilds every layout group (done every frame before
-    // events and drawing; call it to read UI positions at once after changes).
+    // Lays out every root canvas, applies the aspect ratio fitters and rebuilds every layout group (done
+    // every frame before events and drawing; call it to read UI positions at once after changes).
     static void ForceUpdateCanvases();
 
     // World point → screen pixels for UI nodes: the main camera's projection, or identity

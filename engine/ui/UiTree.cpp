@@ -104,11 +104,13 @@ void UiTree::Draw(DrawBatch& batch) {
     const glm::mat4 worldToScreen = Canvas::UiWorldToScreen();
     const glm::mat4 screenToPixels = RenderSystem::ScreenToTargetPixels();
     const int screenHeight = Platform::ScreenHeight();
+    const int screenLeft = Platform::ScreenLeft();
+    const int screenTop = Platform::ScreenTop();
     auto visit = [&](Graphic& graphic, const WalkState& state) {
         if (state.alpha <= 0.0f) return;
         if (state.clipped) {
-            const SDL_Rect clip{static_cast<int>(std::floor(state.clipLow.x)),
-                                static_cast<int>(std::floor(screenHeight - state.clipHigh.y)),
+            const SDL_Rect clip{screenLeft + static_cast<int>(std::floor(state.clipLow.x)),
+                                screenTop + static_cast<int>(std::floor(screenHeight - state.clipHigh.y)),
                                 static_cast<int>(std::ceil(state.clipHigh.x - state.clipLow.x)),
                                 static_cast<int>(std::ceil(state.clipHigh.y - state.clipLow.y))};
             if (clip.w <= 0 || clip.h <= 0) return;

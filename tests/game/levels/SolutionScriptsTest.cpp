@@ -38,8 +38,9 @@ std::vector<Solution> AllSolutions() {
     std::vector<Solution> all;
     const nlohmann::json catalogue = nlohmann::json::parse(ShippedCatalogueText(), nullptr, false);
     if (!catalogue.is_array()) return all;
-    // A 16:9 phone and a taller 20:9 one, whose screen shows less of the sides.
-    for (const char* size : {"1080x1920", "1080x2400"})
+    // Phones of 9:16 and 9:20, a 3:4 tablet, a narrow 480x1280 screen and a landscape window
+    // (the portrait game between bars).
+    for (const char* size : {"1080x1920", "720x1280", "1080x2400", "1536x2048", "480x1280", "1920x1080"})
         for (const nlohmann::json& entry : catalogue)
             for (const char* outcome : {"win", "lose"})
                 all.push_back({entry.value("Name", std::string()), outcome, size});
@@ -64,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(ShippedCatalogue, SolutionScript, ::testing::ValuesIn(A
                          });
 
 TEST(SolutionScripts, CoverTheWholeCatalogue) {
-    // Six shipped levels, two scripts each, on two screens; an unreadable catalogue would make
+    // Six shipped levels, two scripts each, on six screens; an unreadable catalogue would make
     // the table empty.
-    EXPECT_EQ(AllSolutions().size(), 24u);
+    EXPECT_EQ(AllSolutions().size(), 72u);
 }
 
 // What the first level's two roads leave in the data directory.
