@@ -106,9 +106,9 @@ class Checker {
             Report(place, std::string(what) + " \"" + objectName + "\": no such object");
     }
 
-    void CheckMethod(const std::string& place, const std::vector<engine::GameObject*>& targets,
+    void CheckMethod(const std::string& place, const std::vector<const engine::GameObject*>& targets,
                      const std::string& targetName, const std::string& method) {
-        for (engine::GameObject* target : targets)
+        for (const engine::GameObject* target : targets)
             for (const auto& component : target->Components())
                 if (component->Type().FindMethod(method)) return;
         Report(place,
@@ -155,7 +155,7 @@ class Checker {
         }
         if (call.methodName.Variable()) return;
         const std::string& method = call.methodName.Literal();
-        CheckMethod(place, targets, targetName, method);
+        CheckMethod(place, {targets.begin(), targets.end()}, targetName, method);
         if (method == "ShowJieSuan_PanelInfo") endsInSettlement_ = true;
         if (call.value.Variable()) return;
         const std::string& argument = call.value.Literal();
@@ -170,9 +170,8 @@ class Checker {
     }
 
     void CheckBoundCall(const BoundCall& bound) {
-        engine::GameObject* target = bound.call->target.Get();
-        if (!target) return;  // the scene loader reports dangling references
-        CheckMethod(bound.place, {target}, target->Name(), bound.call->method);
+        if (!bound.target) return;  // the scene loader reports dangling references
+        CheckMethod(bound.place, {bound.target}, bound.target->Name(), bound.method);
     }
 
     void CheckCollectables() {

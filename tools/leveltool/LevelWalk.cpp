@@ -5,6 +5,9 @@
 #include "commands/CallMethodByName.h"
 #include "commands/ContinueClickDownEventTrigger.h"
 #include "commands/LongPressOrClickEventTrigger.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/reflect/TypeInfo.h"
@@ -17,6 +20,7 @@
 #include "flow/commands/Call.h"
 #include "items/HitSecondTimeEvent.h"
 #include "items/StoreItem.h"
+#include "minigames/Level11Mgr.h"
 
 namespace leveltool {
 
@@ -111,8 +115,8 @@ std::vector<engine::GameObject*> ObjectsNamed(const std::string& name) {
 
 std::vector<BlockStart> BlockStarts(const engine::GameObject& level) {
     std::vector<BlockStart> starts;
-    const auto startOn = [&](engine::GameObject* target, const std::string& blockName, const std::string& by,
-                             const flow::Block* fromBlock) {
+    const auto startOn = [&](const engine::GameObject* target, const std::string& blockName,
+                             const std::string& by, const flow::Block* fromBlock) {
         if (!target) return;
         if (auto* flowchart = target->GetComponent<flow::Flowchart>())
             starts.push_back({blockName, flowchart, by, fromBlock});
@@ -139,9 +143,13 @@ std::vector<BlockStart> BlockStarts(const engine::GameObject& level) {
         }
     }
     for (const BoundCall& bound : BoundCalls(level)) {
-        const auto* name = std::get_if<std::string>(&bound.call->argument);
-        if (bound.call->method == "ExecuteBlock" && name)
-            startOn(bound.call->target.Get(), *name, bound.place, nullptr);
+        const auto* name = std::get_if<std::string>(&bound.argument);
+        if (!name || !bound.target) continue;
+        if (bound.method == "ExecuteBlock") startOn(bound.target, *name, bound.place, nullptr);
+        // A level manager starts blocks of the flowchart it holds.
+        if (const auto* manager = bound.target->GetComponent<game::Level11Mgr>();
+            manager && manager->Flowchart && bound.method == "BlockStartExecution")
+            starts.push_back({*name, manager->Flowchart.Get(), bound.place, nullptr});
     }
     const std::vector<flow::Flowchart*> flowcharts = FlowchartsOf(level);
     ForEachObject(level, [&](const engine::GameObject& object) {
@@ -170,7 +178,21 @@ std::vector<BoundCall> BoundCalls(const engine::GameObject& level) {
         for (const auto& component : object.Components())
             for (const NamedCallbacks& named : CallbackListsOf(*component))
                 for (const engine::PersistentCall& call : named.list->persistentCalls)
-                    calls.push_back({ComponentPlace(*component) + " " + named.field, &call});
+                    calls.push_back({ComponentPlace(*component) + " " + named.field, call.target.Get(),
+                                     call.method, call.argument});
+        // Clip events call the animator's own object.
+        std::vector<engine::Animator*> animators;
+        object.GetComponents(animators);
+        for (const engine::Animator* animator : animators) {
+            if (!animator->controller) continue;
+            for (const engine::AnimatorLayer& layer : animator->controller->Layers())
+                for (const engine::AnimatorState& state : layer.states)
+                    if (state.clip)
+                        for (const engine::AnimationEvent& event : state.clip->Events())
+                            calls.push_back(
+                                {ComponentPlace(*animator) + " clip \"" + state.clip->Path() + "\"", &object,
+                                 event.method, event.argument});
+        }
     });
     return calls;
 }

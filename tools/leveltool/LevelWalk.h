@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/Arg.h"
+
 namespace engine {
 class Component;
 class GameObject;
-struct PersistentCall;
 }  // namespace engine
 
 namespace flow {
@@ -41,10 +42,13 @@ struct BlockStart {
 };
 std::vector<BlockStart> BlockStarts(const engine::GameObject& level);
 
-// A persistent call of a data-bound event (a button's clicks, a trigger's calls) in the level.
+// A call by name that data make: a persistent call of a data-bound event (a button's clicks, a
+// trigger's calls) or an event of an animation clip that the level's animators play.
 struct BoundCall {
     std::string place;
-    const engine::PersistentCall* call = nullptr;
+    const engine::GameObject* target = nullptr;  // null when the reference dangles
+    std::string method;
+    engine::Arg argument;
 };
 std::vector<BoundCall> BoundCalls(const engine::GameObject& level);
 
