@@ -31,12 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::WriteInputAsset(fuzzing::AsText(data, size), engine::AnimationClip::kEndings[0]);
     fuzzing::WithoutEscapingExceptions(kReader, [&] {
         engine::LogCapture log;
-        const auto clip = engine::AnimationClip::LoadFile(file, fuzzing::kInputPath);
-        if (!clip) {
-            fuzzing::Require(fuzzing::LoggedErrorAbout(log, fuzzing::kInputPath), kReader,
-                             "refused without an error naming the file");
-            return;
-        }
+        const auto clip = fuzzing::LoadInputAsset<engine::AnimationClip>(kReader, file, log);
+        if (!clip) return;
         fuzzing::Require(Finite(*clip), kReader, "a clip with times that are not finite or not in order");
     });
     return 0;

@@ -33,12 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::WriteInputAsset(fuzzing::AsText(data, size), engine::AnimatorController::kEndings[0]);
     fuzzing::WithoutEscapingExceptions(kReader, [&] {
         engine::LogCapture log;
-        const auto controller = engine::AnimatorController::LoadFile(file, fuzzing::kInputPath);
-        if (!controller) {
-            fuzzing::Require(fuzzing::LoggedErrorAbout(log, fuzzing::kInputPath), kReader,
-                             "refused without an error naming the file");
-            return;
-        }
+        const auto controller = fuzzing::LoadInputAsset<engine::AnimatorController>(kReader, file, log);
+        if (!controller) return;
         fuzzing::Require(Consistent(*controller), kReader,
                          "a controller whose states, transitions or parameters do not fit together");
     });

@@ -46,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         std::make_unique<nlohmann::json>(WithFlowchart(std::move(entry)))};
         const std::size_t rootsBefore = engine::Scene::Active().Roots().size();
         if (!engine::Instantiate(level)) {
-            fuzzing::Require(fuzzing::LoggedErrorAbout(log, fuzzing::kInputPath), kReader,
-                             "refused without an error naming the file");
+            fuzzing::RequireRefusalLogged(kReader, log);
             fuzzing::Require(engine::Scene::Active().Roots().size() == rootsBefore, kReader,
                              "a refused flowchart left objects behind");
         }

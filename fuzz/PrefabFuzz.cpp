@@ -19,17 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = fuzzing::WriteInputAsset(fuzzing::AsText(data, size), engine::PrefabAsset::kEndings[0]);
     fuzzing::WithoutEscapingExceptions(kReader, [&] {
         engine::LogCapture log;
-        const auto prefab = engine::PrefabAsset::LoadFile(file, fuzzing::kInputPath);
-        if (!prefab) {
-            fuzzing::Require(fuzzing::LoggedErrorAbout(log, fuzzing::kInputPath), kReader,
-                             "refused without an error naming the file");
-            return;
-        }
+        const auto prefab = fuzzing::LoadInputAsset<engine::PrefabAsset>(kReader, file, log);
+        if (!prefab) return;
         const std::size_t rootsBefore = engine::Scene::Active().Roots().size();
         const engine::GameObject* copy = engine::Instantiate(*prefab);
         if (!copy) {
-            fuzzing::Require(fuzzing::LoggedErrorAbout(log, fuzzing::kInputPath), kReader,
-                             "refused without an error naming the file");
+            fuzzing::RequireRefusalLogged(kReader, log);
             fuzzing::Require(engine::Scene::Active().Roots().size() == rootsBefore, kReader,
                              "a refused prefab left objects behind");
             return;

@@ -23,11 +23,10 @@ game::ExpectStep FileStep(std::string pointer, nlohmann::json expected) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path directory = fuzzing::Scratch() / "data";
-    static const bool ready =
-        (fuzzing::SetUpHeadlessWorld(), engine::Platform::SetPersistentDataPath(directory), true);
+    static const bool ready = (fuzzing::SetUpHeadlessWorld(), true);
     (void)ready;
-    fuzzing::WriteScratchFile(directory / "Level.json", fuzzing::AsText(data, size));
+    fuzzing::WriteScratchFile(std::filesystem::path(engine::Platform::PersistentDataPath()) / "Level.json",
+                              fuzzing::AsText(data, size));
     static const game::ExpectStep steps[] = {FileStep("/0/Pass", true), FileStep("/1/Name", "Level2"),
                                              FileStep("", nlohmann::json::array())};
     fuzzing::WithoutEscapingExceptions(kReader, [&] {

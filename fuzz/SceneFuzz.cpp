@@ -20,16 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = fuzzing::WriteInputAsset(fuzzing::AsText(data, size), engine::SceneAsset::kEndings[0]);
     fuzzing::WithoutEscapingExceptions(kReader, [&] {
         engine::LogCapture log;
-        const auto scene = engine::SceneAsset::LoadFile(file, fuzzing::kInputPath);
-        if (!scene) {
-            fuzzing::Require(fuzzing::LoggedErrorAbout(log, fuzzing::kInputPath), kReader,
-                             "refused without an error naming the file");
-            return;
-        }
+        const auto scene = fuzzing::LoadInputAsset<engine::SceneAsset>(kReader, file, log);
+        if (!scene) return;
         const std::size_t rootsBefore = engine::Scene::Active().Roots().size();
         if (!engine::SceneLoader::AddObjects(*scene->document, scene->path)) {
-            fuzzing::Require(fuzzing::LoggedErrorAbout(log, fuzzing::kInputPath), kReader,
-                             "refused without an error naming the file");
+            fuzzing::RequireRefusalLogged(kReader, log);
             fuzzing::Require(engine::Scene::Active().Roots().size() == rootsBefore, kReader,
                              "a refused scene left objects behind");
         }

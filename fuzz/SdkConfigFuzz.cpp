@@ -20,6 +20,14 @@ bool InRange(const DesktopAdUnitConfig& unit) {
            unit.videoSeconds > 0 && std::isfinite(unit.rewardAmount) && unit.width >= 0 && unit.height >= 0;
 }
 
+// Every error line the read logged names the configuration it is about.
+void RequireErrorsName(const engine::LogCapture& log, std::string_view source) {
+    for (const engine::LogLine& line : log.Lines())
+        if (line.level == engine::LogLevel::Error)
+            fuzzing::Require(line.message.find(source) != std::string::npos, kReader,
+                             "an error that does not name its configuration: " + line.message);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -29,15 +37,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::WithoutEscapingExceptions(kReader, [&] {
         engine::LogCapture log;
         const auto ads = QBPluginSDK::Desktop::DesktopAdsConfig::Parse(text, "QBADSCfg");
-        if (ads.units.empty() && !log.Lines().empty())
-            fuzzing::Require(fuzzing::LoggedErrorAbout(log, "QBADSCfg"), kReader,
-                             "an advert configuration error that does not name its source");
+        RequireErrorsName(log, "QBADSCfg");
         for (const auto& [id, unit] : ads.units)
             fuzzing::Require(InRange(unit), kReader, "advert unit \"" + id + "\" kept a number out of range");
     });
-    fuzzing::WithoutEscapingExceptions(
-        kReader, [&] { QBPluginSDK::Desktop::DesktopAnalysisPlugin::FromConfig(text, "QBAnalyticsCfg"); });
-    fuzzing::WithoutEscapingExceptions(
-        kReader, [&] { QBPluginSDK::Desktop::DesktopOtherSDKPlugin::FromConfig(text, "QBOtherSDKCfg"); });
+    fuzzing::WithoutEscapingExceptions(kReader, [&] {
+        engine::LogCapture log;
+        QBPluginSDK::Desktop::DesktopAnalysisPlugin::FromConfig(text, "QBAnalyticsCfg");
+        RequireErrorsName(log, "QBAnalyticsCfg");
+    });
+    fuzzing::WithoutEscapingExceptions(kReader, [&] {
+        engine::LogCapture log;
+        QBPluginSDK::Desktop::DesktopOtherSDKPlugin::FromConfig(text, "QBOtherSDKCfg");
+        RequireErrorsName(log, "QBOtherSDKCfg");
+    });
     return 0;
 }

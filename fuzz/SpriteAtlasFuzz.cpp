@@ -41,12 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)pictures;
     fuzzing::WithoutEscapingExceptions(kReader, [&] {
         engine::LogCapture log;
-        const auto atlas = engine::SpriteAtlas::LoadFile(file, fuzzing::kInputPath);
-        if (!atlas) {
-            fuzzing::Require(fuzzing::LoggedErrorAbout(log, fuzzing::kInputPath), kReader,
-                             "refused without an error naming the file");
-            return;
-        }
+        const auto atlas = fuzzing::LoadInputAsset<engine::SpriteAtlas>(kReader, file, log);
+        if (!atlas) return;
         fuzzing::Require(Inside(*atlas), kReader, "a sprite outside its picture");
     });
     return 0;

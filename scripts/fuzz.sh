@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset and runs every reader's harness for SECONDS (default 60) each, at most
-# FUZZ_PARALLEL (default 6) at once: scripts/fuzz.sh [SECONDS] [HARNESS...]
+# FUZZ_PARALLEL (default 6) at once, with FUZZ_FLAGS added to libFuzzer's own:
+#   scripts/fuzz.sh [SECONDS] [HARNESS...]
 # New inputs go to build/fuzz/corpus/<harness>, inputs that break a reader to
 # build/fuzz/findings/<harness>/, each harness's log to build/fuzz/logs/<harness>.log. Copy a
 # finding to fuzz/crashes/<harness>/ so that every test run replays it.
@@ -9,6 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 parallel=${FUZZ_PARALLEL:-6}
+read -r -a flags <<<"${FUZZ_FLAGS:-}"
 
 # clang 14 and its libFuzzer runtime.
 missing=()
@@ -39,7 +41,7 @@ run() {
   local name=$1
   mkdir -p "$out/corpus/$name" "$out/findings/$name"
   "$out/bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$out/findings/$name/" "$out/corpus/$name" "fuzz/corpus/$name" \
+    -artifact_prefix="$out/findings/$name/" ${flags[@]+"${flags[@]}"} "$out/corpus/$name" "fuzz/corpus/$name" \
     >"$out/logs/$name.log" 2>&1
 }
 
@@ -55,7 +57,9 @@ done
 for i in "${!pids[@]}"; do
   name=${names[$i]}
   if wait "${pids[$i]}"; then result="no finding"; else result="FINDING"; status=1; fi
-  execs=$(grep -h "stat::number_of_executed_units" "$out/logs/$name.log" | awk '{print $2}')
+  execs=$(grep -h "stat::number_of_executed_units" "$out/logs/$name.log" | awk '{print $2}' || true)
+  # Fork mode prints no final stats; its last progress line counts the runs.
+  [[ -z "$execs" ]] && execs=$(grep -oE '^#[0-9]+: cov' "$out/logs/$name.log" | tail -1 | tr -dc '0-9' || true)
   echo "$name: $result, ${execs:-?} runs (log: $out/logs/$name.log)"
 done
 exit $status

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/StandardHooks.h"
 #include "engine/core/Tags.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 
 namespace fuzzing {
@@ -47,6 +48,8 @@ void SetUpHeadlessWorld(const std::filesystem::path& assetRoot) {
     engine::InstallStandardHooks();
     engine::Scene::Reset();
     engine::Resources::SetRoot(assetRoot);
+    // Whatever a reader or a woken component saves stays in the scratch directory.
+    engine::Platform::SetPersistentDataPath(Scratch() / "persistent");
     engine::Tags::LoadDeclared();
 }
 

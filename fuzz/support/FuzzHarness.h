@@ -25,7 +25,8 @@ const std::filesystem::path& Scratch();
 // Writes the bytes as they are (no byte-order mark, no flush to disk: speed over durability).
 void WriteScratchFile(const std::filesystem::path& file, std::string_view bytes);
 
-// Quiet log, standard frame hooks, asset root and tags: what the game sets up before it loads.
+// Quiet log, standard frame hooks, asset root, a data directory in the scratch directory and the
+// declared tags: what the game sets up before it loads.
 void SetUpHeadlessWorld(const std::filesystem::path& assetRoot = ShippedAssets());
 
 std::string_view AsText(const std::uint8_t* data, std::size_t size);

@@ -12,4 +12,8 @@ std::filesystem::path WriteInputAsset(std::string_view bytes, std::string_view e
     return file;
 }
 
+void RequireRefusalLogged(std::string_view reader, const engine::LogCapture& log) {
+    Require(LoggedErrorAbout(log, kInputPath), reader, "refused without an error naming the file");
+}
+
 }  // namespace fuzzing

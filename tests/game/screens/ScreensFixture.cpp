@@ -66,7 +66,11 @@ std::vector<std::string> RecordingOtherSdk::Calls() {
     return calls_;
 }
 
-ScreensFixture::ScreensFixture(std::string_view language) : world(testing_support::AssetsDir(), language) {
+ScreensFixture::ScreensFixture(std::string_view language)
+    : ScreensFixture(testing_support::AssetsDir(), language) {}
+
+ScreensFixture::ScreensFixture(const std::filesystem::path& assetRoot, std::string_view language)
+    : world(assetRoot, language) {
     audio = &engine::Audio::UseSilentBackend();
     engine::Platform::SetScreenSize(1080, 1920);
     engine::Input::Reset();

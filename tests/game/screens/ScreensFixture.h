@@ -3,6 +3,7 @@
 // plug-in records its calls. Taps go through the engine's input injection.
 #pragma once
 
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ class RecordingOtherSdk : public QBPluginSDK::QBOtherSDKPlugin {
 class ScreensFixture {
   public:
     explicit ScreensFixture(std::string_view language = "English");
+    // The main scene of another asset root (a copy of the game's with some files replaced).
+    ScreensFixture(const std::filesystem::path& assetRoot, std::string_view language);
     ~ScreensFixture();
 
     // Loads the main scene and runs its first frame (the facade's start-up).
