@@ -82,8 +82,8 @@ const std::vector<PlantedFault>& LeveltoolFaults::Cases() {
          {"Prefabs/Levels/Door.prefab.json: Door (Flowchart): block \"Open\": command 2 (CallMethodByName): "
           "targetObjectName \"UICanvass\": no such object"}},
         {"a call by name of a method nobody registered",
-         [](LeveltoolCheck& t) { t.Command(1, 5)["methodName"] = "ShowJieSuanPanel"; },
-         {"block \"Open\": command 5 (CallMethodByName): no component of \"UICanvas\" has a method "
+         [](LeveltoolCheck& t) { t.Command(1, 6)["methodName"] = "ShowJieSuanPanel"; },
+         {"block \"Open\": command 6 (CallMethodByName): no component of \"UICanvas\" has a method "
           "\"ShowJieSuanPanel\" to call by name",
           "Prefabs/Levels/Door.prefab.json: Door: no command calls ShowJieSuan_PanelInfo: the level never "
           "ends"}},
@@ -97,17 +97,21 @@ const std::vector<PlantedFault>& LeveltoolFaults::Cases() {
          [](LeveltoolCheck& t) { t.Command(1, 3)["itemType"] = "wm_d3_lyb"; },
          {"block \"Open\": command 3 (ItemInteractionByVyne): item type \"wm_d3_lyb\" has no entry in "
           "Jsons/Item"}},
+        {"a card id not in the catalogue",
+         [](LeveltoolCheck& t) { t.Command(1, 5)["value"] = "4"; },
+         {"block \"Open\": command 5 (CallMethodByName): card id \"4\" is not in Jsons/Card"}},
         {"a tween target found by a misspelt name",
          [](LeveltoolCheck& t) { t.Command(1, 4)["TargetObjectByName"] = "Knobb"; },
          {"block \"Open\": command 4 (MoveTo): TargetObjectByName \"Knobb\": no such object"}},
         {"a data-bound call of a method nobody registered",
          [](LeveltoolCheck& t) { t.LongPress()[0]["method"] = "ExecuteBlok"; },
-         {"Prefabs/Levels/Door.prefab.json: Door/Knob (LongPressOrClickEventTrigger) onLongPress: no component of "
+         {"Prefabs/Levels/Door.prefab.json: Door/Knob (LongPressOrClickEventTrigger) onLongPress: no "
+          "component of "
           "\"Door\" has "
           "a method \"ExecuteBlok\" to call by name",
           "block \"Rattle\": nothing starts this block"}},
         {"no settlement on any road",
-         [](LeveltoolCheck& t) { t.Blocks()[1]["commands"].erase(5); },
+         [](LeveltoolCheck& t) { t.Blocks()[1]["commands"].erase(6); },
          {"Prefabs/Levels/Door.prefab.json: Door: no command calls ShowJieSuan_PanelInfo: the level never "
           "ends"}},
         {"a missing solution script",

@@ -34,7 +34,7 @@ TEST(LeveltoolDescribe, Text_ShowsInputObjectsBlocksStartersCommandsVariablesAnd
              "    0 CallMethodByName  Door : PlaySoundByIE : door-0\n",
              "    4 MoveTo  Knob over 0.2 seconds IsWait: True\n",
              "Calls into the game:\n",
-             "  Door (Flowchart): block \"Open\": command 5 (CallMethodByName): UICanvas : "
+             "  Door (Flowchart): block \"Open\": command 6 (CallMethodByName): UICanvas : "
              "ShowJieSuan_PanelInfo : "
              "win-door_open-null\n",
          })

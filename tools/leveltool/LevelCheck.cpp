@@ -19,6 +19,7 @@
 #include "flow/Flowchart.h"
 #include "flow/commands/TweenCommand.h"
 #include "game/CallArguments.h"
+#include "hints/Card.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemInteractionByVyne.h"
 #include "items/PickItemDrag.h"
@@ -31,6 +32,7 @@ namespace leveltool {
 namespace {
 
 const char* const kItemCatalogue = "Jsons/Item";
+const char* const kCardCatalogue = "Jsons/Card";
 
 // The shipped item catalogue, or nothing when the game has none yet.
 struct ItemCatalogue {
@@ -43,6 +45,7 @@ class Checker {
     Checker(const std::string& name, const engine::GameObject& level, std::vector<std::string>& problems)
         : file_("Prefabs/Levels/" + name + ".prefab.json"), level_(level), problems_(problems) {
         ReadItems();
+        ReadCards();
     }
 
     void Run() {
@@ -77,6 +80,19 @@ class Checker {
             items_->ids.insert(item->ID);
             items_->types.insert(item->ItemType);
         }
+    }
+
+    void ReadCards() {
+        const std::optional<std::string> text = engine::Resources::LoadText(kCardCatalogue);
+        if (!text) return;
+        std::vector<game::Card> cards;
+        std::string error;
+        if (!game::ParseCards(*text, cards, error)) {
+            problems_.push_back(std::string(kCardCatalogue) + ".json: " + error);
+            return;
+        }
+        cardIds_.emplace();
+        for (const game::Card& card : cards) cardIds_->insert(card.Id);
     }
 
     void CheckBlockStarts() {
@@ -166,6 +182,10 @@ class Checker {
             CheckSound(place, argument);
         } else if (method == "StoreItem") {
             CheckItemId(place, argument);
+        } else if (method == "UpdateCardInfo") {
+            int id = 0;
+            if (cardIds_ && (!game::ParseDecimal(argument, id) || !cardIds_->count(id)))
+                Report(place, "card id \"" + argument + "\" is not in " + kCardCatalogue);
         }
     }
 
@@ -202,6 +222,7 @@ class Checker {
     const engine::GameObject& level_;
     std::vector<std::string>& problems_;
     std::optional<ItemCatalogue> items_;
+    std::optional<std::set<int>> cardIds_;
     bool endsInSettlement_ = false;
 };
 
