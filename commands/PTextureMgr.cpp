@@ -52,4 +52,8 @@ void PTextureMgr::DeleteAtlas(const std::string& spriteAtlasPath) {
     m_pAtlasDic.erase(spriteAtlasPath);
 }
 
+void PTextureMgr::DeleteAtlasesUnder(const std::string& folder) {
+    std::erase_if(m_pAtlasDic, [&](const auto& entry) { return entry.first.starts_with(folder + "/"); });
+}
+
 }  // namespace game

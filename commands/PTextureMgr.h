@@ -31,6 +31,8 @@ class PTextureMgr : public engine::Component {
     const engine::Sprite* SpriteFormAtlas(const AtlasAssets& assets, const std::string& spriteName) const;
     // Forgets a cached atlas; the next look-up loads it again.
     void DeleteAtlas(const std::string& spriteAtlasPath);
+    // Forgets every cached atlas whose path lies under `folder` (a removed level's atlases).
+    void DeleteAtlasesUnder(const std::string& folder);
 
     void Awake() override;
 

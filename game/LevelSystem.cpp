@@ -1,7 +1,9 @@
 #include "game/LevelSystem.h"
 
+#include "commands/PTextureMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "game/GameFacade.h"
 #include "game/LevelEvent.h"
@@ -142,6 +144,8 @@ engine::GameObject* LevelSystem::LoadLevelGo(const std::string& name) {
     if (!levelObject) return nullptr;
     EngineTool::PlaceCopyAtOrigin(*levelObject);
     CurrLevel_Go = levelObject;
+    currLevelSprites_ = kLevelSpritesFolder + name;
+    engine::SpriteAtlas::KeepPictures(currLevelSprites_);
     return levelObject;
 }
 
@@ -149,6 +153,8 @@ void LevelSystem::RemoveCurrLevelGo() {
     engine::GameObject* levelObject = CurrLevel_Go.Get();
     if (!levelObject || levelObject->DestroyPending()) return;
     engine::GameObject::Destroy(levelObject);
+    engine::SpriteAtlas::ReleasePicturesAfterFrame(currLevelSprites_);
+    if (PTextureMgr* atlases = PTextureMgr::Instance()) atlases->DeleteAtlasesUnder(currLevelSprites_);
 }
 
 }  // namespace game

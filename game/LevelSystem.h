@@ -27,6 +27,8 @@ class LevelSystem : public IGameSystem {
   public:
     static constexpr const char* kCatalogueResource = "Jsons/Level";
     static constexpr const char* kCatalogueFileName = "/Level.json";
+    // A level's atlases lie in a folder of their own, named after the level.
+    static constexpr const char* kLevelSpritesFolder = "Sprites/Levels/";
 
     ~LevelSystem() override;
 
@@ -82,6 +84,9 @@ class LevelSystem : public IGameSystem {
                                       .identityKey = "Name",
                                       .progressKeys = {"UnLock", "Pass", "UsedUnLockNewLv"}}};
     std::string levelPath;
+    // The placed level's pictures: released when it is removed, for a phone cannot hold every
+    // level's pictures at once.
+    std::string currLevelSprites_;
     engine::Ref<engine::GameObject> changLevel_Grid;
     Level* currLevel = nullptr;
 };

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   default-jdk-headless
   fonts-wqy-microhei
-  librsvg2-bin sox xvfb xauth
+  librsvg2-bin sox xvfb xauth time
   graphviz
 )
 

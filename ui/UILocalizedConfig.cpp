@@ -6,12 +6,16 @@
 #include "commands/PTextureMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/events/EventSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Register.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hints/TiShi_Mall_Panel.h"
 #include "ui/LTLocalization.h"
+#include "ui/UIManager.h"
 
 namespace game {
 
@@ -54,6 +58,44 @@ const PictureRow kPictures[] = {
     {&UILocalizedConfig::XinShou_Close, kUiAtlas, {"xszd_close_zh", "xszd_close_zh", "", "", ""}},
     {&UILocalizedConfig::JieSuan_ChaKanTiShi, kUiAtlas, {"shezi_ckts_zh", "shezi_ckts_zh", "", "", ""}},
 };
+
+// The hint shop's pictures: its three buttons carry their word picture as first child.
+struct HintShopRow {
+    engine::Image* (*image)(const TiShi_Mall_Panel&);
+    Names names;
+};
+
+engine::Image* FirstChildImage(const engine::Button* button) {
+    if (!button || button->GetGameObject()->GetTransform()->ChildCount() == 0) return nullptr;
+    return button->GetGameObject()
+        ->GetTransform()
+        ->GetChild(0)
+        ->GetGameObject()
+        ->GetComponent<engine::Image>();
+}
+
+const HintShopRow kHintShopPictures[] = {
+    {[](const TiShi_Mall_Panel& p) { return FirstChildImage(p.GetTextTip_Bt.Get()); },
+     {"tsjm_hdts_zh", "tsjm_hdts_zh", "tsjm_hdts_jp", "", ""}},
+    {[](const TiShi_Mall_Panel& p) { return FirstChildImage(p.GetAnswerTip_Bt.Get()); },
+     {"tsjm_hdda_zh", "tsjm_hdda_zh", "tsjm_hdda_jp", "", ""}},
+    {[](const TiShi_Mall_Panel& p) { return FirstChildImage(p.CheckAnswerTipBt.Get()); },
+     {"tsjm_ckwzda_zh", "tsjm_ckwzda_zh", "tsjm_ckwzda_jp", "", ""}},
+    {[](const TiShi_Mall_Panel& p) { return p.Hint_Img.Get(); },
+     {"tsjm_bt_zh", "tsjm_bt_zh", "tsjm_bt_jp", "", ""}},
+    {[](const TiShi_Mall_Panel& p) { return p.GetAnswerTip_Img_static.Get(); },
+     {"tsjm_hdda_zh", "tsjm_hdda_zh", "tsjm_hdda_jp", "", ""}},
+    {[](const TiShi_Mall_Panel& p) { return p.Xts_yw_Img.Get(); },
+     {"tsjm_xts_zh", "tsjm_xts_zh", "tsjm_xts_jp", "", ""}},
+};
+
+// Puts the group's picture on `image` when it has one, then sizes the image to its sprite.
+void Swap(PTextureMgr& atlases, engine::Image* image, const char* atlas, const char* name) {
+    if (!image) return;
+    if (*name)
+        if (const engine::Sprite* sprite = atlases.LoadAtlasSprite(atlas, name)) image->sprite = sprite;
+    image->SetNativeSize();
+}
 
 Group GroupOf(const std::string& language) {
     const std::string code = LTLocalization::GetLanguageAB(language);
@@ -104,14 +146,13 @@ void UILocalizedConfig::ApplyPictures(const std::string& language) {
         return;
     }
     const Group group = GroupOf(language);
-    for (const PictureRow& row : kPictures) {
-        engine::Image* image = (this->*row.image).Get();
-        if (!image) continue;
-        if (const char* name = row.names[group]; *name)
-            if (const engine::Sprite* sprite = atlases->LoadAtlasSprite(row.atlas, name))
-                image->sprite = sprite;
-        image->SetNativeSize();
-    }
+    for (const PictureRow& row : kPictures)
+        Swap(*atlases, (this->*row.image).Get(), row.atlas, row.names[group]);
+    const auto* shop =
+        dynamic_cast<const TiShi_Mall_Panel*>(UIManager::Instance().GetPanel(UIPanelType::TiShi_Mall_Panel));
+    if (!shop) return;
+    for (const HintShopRow& row : kHintShopPictures)
+        Swap(*atlases, row.image(*shop), kUiAtlas, row.names[group]);
 }
 
 std::string UILocalizedConfig::FirstPageLabel(const std::string& language) {

@@ -1,5 +1,5 @@
 // Puts the interface pictures of the device language in place once per run: the title, start
-// button, tutorial, settlement, menu and achievement pictures, and the level select's first page
+// button, tutorial, settlement, menu, hint shop and achievement pictures, and the level select's first page
 // label. Pictures a language has no variant of keep the scene's own (English) ones. It also
 // opens the store pages of the games the cross-promotion buttons advertise.
 #pragma once

@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
-#include "engine/io/Files.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/io/JsonRead.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/render/Sprite.h"
@@ -191,7 +191,7 @@ const Sprite* AnimationCurve::SampleSprite(float time) const {
 
 std::unique_ptr<AnimationClip> AnimationClip::LoadFile(const std::filesystem::path& file,
                                                        std::string_view path) {
-    const std::optional<std::string> text = Files::ReadText(file);
+    const std::optional<std::string> text = AssetFiles::ReadText(file);
     std::string parseError = "cannot be read";
     const std::optional<nlohmann::json> document = text ? json_read::Parse(*text, parseError) : std::nullopt;
     if (!document || !document->is_object()) {

@@ -4,7 +4,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Log.h"
-#include "engine/io/Files.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/io/JsonRead.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/resources/Resources.h"
@@ -120,7 +120,7 @@ int AnimatorController::FindParameter(std::string_view name) const {
 
 std::unique_ptr<AnimatorController> AnimatorController::LoadFile(const std::filesystem::path& file,
                                                                  std::string_view path) {
-    const std::optional<std::string> text = Files::ReadText(file);
+    const std::optional<std::string> text = AssetFiles::ReadText(file);
     std::string parseError = "cannot be read";
     const std::optional<nlohmann::json> parsed = text ? json_read::Parse(*text, parseError) : std::nullopt;
     if (!parsed || !parsed->is_object()) {

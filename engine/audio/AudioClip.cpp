@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/io/Files.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/io/JsonRead.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/resources/Resources.h"
@@ -78,7 +78,7 @@ AudioClip::AudioClip(std::string path, std::vector<unsigned char> bytes, float l
 }
 
 std::unique_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file, std::string_view path) {
-    std::optional<std::vector<unsigned char>> bytes = Files::ReadBytes(file);
+    std::optional<std::vector<unsigned char>> bytes = AssetFiles::ReadBytes(file);
     if (!bytes) {
         Log::Error("Audio clip " + file.string() + ": cannot be read");
         return nullptr;

@@ -12,6 +12,7 @@
 #include "engine/render/DrawBatch.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -89,6 +90,20 @@ glm::mat4 RenderSystem::ScreenToTargetPixels() {
 void RenderSystem::DrawFrame() {
     SDL_Renderer* renderer = Graphics::Renderer();
     if (!renderer || !enabled_) return;
+    // Pictures drawn for the first time are decoded together on worker threads, then the frame
+    // is drawn again with them: decoding one after the other was most of the start-up.
+    static std::vector<const Texture*> undecoded;
+    undecoded.clear();
+    Texture::CollectUndecoded(&undecoded);
+    DrawPasses(renderer);
+    Texture::CollectUndecoded(nullptr);
+    if (!undecoded.empty()) {
+        Texture::DecodeTogether(undecoded);
+        DrawPasses(renderer);
+    }
+}
+
+void RenderSystem::DrawPasses(SDL_Renderer* renderer) {
     const Camera* camera = Camera::Main();
     const Color clear = camera ? camera->backgroundColor : Color{0.0f, 0.0f, 0.0f, 1.0f};
     SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(clear.r * 255), static_cast<Uint8>(clear.g * 255),

@@ -8,6 +8,8 @@
 
 #include <glm/mat4x4.hpp>
 
+struct SDL_Renderer;
+
 namespace engine {
 
 class DrawBatch;
@@ -29,6 +31,9 @@ class RenderSystem {
     static glm::mat4 ScreenToTargetPixels();
 
   private:
+    // Clears the target and draws every pass once.
+    static void DrawPasses(SDL_Renderer* renderer);
+
     static inline int lastDrawCalls_ = 0;
     static inline bool enabled_ = true;
 };

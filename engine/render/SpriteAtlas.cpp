@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
-#include "engine/io/Files.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/io/JsonRead.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
@@ -18,12 +19,39 @@ bool ReadNumber(const nlohmann::json& entry, const char* key, float& out) {
     return number.has_value();
 }
 
+std::vector<std::string>& FoldersToRelease() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+void ReleasePendingPictures() {
+    for (const std::string& folder : FoldersToRelease())
+        Resources::ForEachLoadedUnder<SpriteAtlas>(folder, [](const std::string&, const SpriteAtlas& atlas) {
+            atlas.GetTexture().ReleasePicture();
+        });
+    FoldersToRelease().clear();
+}
+
+[[maybe_unused]] const bool registered = [] {
+    FrameLoop::AddHook(FramePhase::EndOfFrame, ReleasePendingPictures);
+    return true;
+}();
+
 }  // namespace
+
+void SpriteAtlas::ReleasePicturesAfterFrame(const std::string& folder) {
+    KeepPictures(folder);
+    FoldersToRelease().push_back(folder);
+}
+
+void SpriteAtlas::KeepPictures(const std::string& folder) {
+    std::erase(FoldersToRelease(), folder);
+}
 
 SpriteAtlas::~SpriteAtlas() = default;
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::filesystem::path& file, std::string_view path) {
-    const auto text = Files::ReadText(file);
+    const auto text = AssetFiles::ReadText(file);
     const std::string where = file.string();
     if (!text) {
         Log::Error(where + ": cannot read the atlas sheet");

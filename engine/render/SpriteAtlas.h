@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,13 @@ class SpriteAtlas {
     // The first sprite of that exact name, or null.
     const Sprite* Find(std::string_view name) const;
     const Texture& GetTexture() const { return *texture_; }
+
+    // At the end of this frame, after its destructions, the pictures of every loaded atlas under
+    // `folder` are let go (the sheets and their sprites stay valid; a later draw decodes again).
+    // A level's pictures go this way when its scene is removed.
+    static void ReleasePicturesAfterFrame(const std::string& folder);
+    // Keeps them after all (the same level placed again in the same frame).
+    static void KeepPictures(const std::string& folder);
 
   private:
     SpriteAtlas() = default;

@@ -1,15 +1,17 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <array>
-#include <fstream>
+#include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/io/JsonRead.h"
 #include "engine/reflect/LoadContext.h"
+#include "engine/render/PictureDecode.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -17,9 +19,9 @@ namespace {
 
 // Width and height from a PNG's header chunk, without decoding the picture.
 bool ReadPngSize(const std::filesystem::path& file, int& width, int& height) {
-    std::ifstream in(file, std::ios::binary);
+    const RWopsPtr in = AssetFiles::Open(file);
     std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+    if (!in || SDL_RWread(in.get(), head.data(), head.size(), 1) != 1) return false;
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (!std::equal(std::begin(kSignature), std::end(kSignature), head.begin())) return false;
     if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R') return false;
@@ -73,18 +75,44 @@ Texture::~Texture() {
 
 SDL_Surface* Texture::Pixels() const {
     if (pixels_ || decodeFailed_) return pixels_.get();
-    pixels_ = ToArgb(IMG_Load(file_.string().c_str()));
+    std::string error;
+    pixels_ = DecodePicture(file_, error);
     if (!pixels_) {
         decodeFailed_ = true;
-        Log::Error(file_.string() + ": cannot decode the picture: " + IMG_GetError());
+        Log::Error(error);
     }
     return pixels_.get();
+}
+
+void Texture::CollectUndecoded(std::vector<const Texture*>* into) {
+    collecting_ = into;
+}
+
+void Texture::DecodeTogether(std::span<const Texture* const> textures) {
+    std::vector<const Texture*> wanted;
+    for (const Texture* texture : textures)
+        if (!texture->pixels_ && !texture->decodeFailed_ && !texture->file_.empty() &&
+            std::find(wanted.begin(), wanted.end(), texture) == wanted.end())
+            wanted.push_back(texture);
+    std::vector<DecodeJob> jobs(wanted.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i) jobs[i].file = wanted[i]->file_;
+    DecodePictures(jobs);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        wanted[i]->pixels_ = std::move(jobs[i].pixels);
+        if (wanted[i]->pixels_) continue;
+        wanted[i]->decodeFailed_ = true;
+        Log::Error(jobs[i].error);
+    }
 }
 
 SDL_Texture* Texture::RendererTexture(bool grey) const {
     if (!Graphics::Renderer()) return nullptr;
     TexturePtr& slot = grey ? grey_ : normal_;
     if (slot) return slot.get();
+    if (collecting_ && !pixels_ && !decodeFailed_ && !file_.empty()) {
+        collecting_->push_back(this);
+        return nullptr;
+    }
     SDL_Surface* pixels = Pixels();
     if (!pixels) return nullptr;
     if (!grey) {
@@ -111,7 +139,17 @@ SDL_Texture* Texture::RendererTexture(bool grey) const {
         return nullptr;
     }
     const_cast<Texture*>(this)->TrackRendererCopies();
+    // The renderer keeps its own copy; a picture from a file can be decoded again if a grey copy
+    // or a new renderer needs it, so its pixels need not stay beside the copy.
+    if (!file_.empty()) pixels_.reset();
     return slot.get();
+}
+
+void Texture::ReleasePicture() const {
+    if (file_.empty()) return;
+    pixels_.reset();
+    normal_.reset();
+    grey_.reset();
 }
 
 void Texture::ReleaseRendererCopies() {

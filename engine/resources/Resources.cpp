@@ -1,10 +1,9 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/io/AssetFiles.h"
 
 namespace engine {
 
@@ -14,29 +13,21 @@ namespace {
 
 std::filesystem::path assetRoot = "assets";
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 std::unique_ptr<TextAsset> TextAsset::LoadFile(const std::filesystem::path& file, std::string_view) {
-    auto content = ReadWholeFile(file);
+    auto content = AssetFiles::ReadText(file);
     if (!content) return nullptr;
     auto asset = std::make_unique<TextAsset>();
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (content->starts_with(kBom)) content->erase(0, kBom.size());
     asset->text = std::move(*content);
     return asset;
 }
 
 std::unique_ptr<BytesAsset> BytesAsset::LoadFile(const std::filesystem::path& file, std::string_view) {
-    auto content = ReadWholeFile(file);
+    auto content = AssetFiles::ReadBytes(file);
     if (!content) return nullptr;
     auto asset = std::make_unique<BytesAsset>();
-    asset->bytes.assign(content->begin(), content->end());
+    asset->bytes = std::move(*content);
     return asset;
 }
 

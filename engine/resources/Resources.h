@@ -61,6 +61,17 @@ class Resources {
         return asset ? std::optional<std::string>(asset->text) : std::nullopt;
     }
 
+    // Calls fn(path, asset) for every cached asset of kind T whose path lies under `folder`.
+    template <class T, class Fn>
+    static void ForEachLoadedUnder(std::string_view folder, Fn&& fn) {
+        const std::string prefix = std::string(folder) + "/";
+        for (auto it = cache_.lower_bound(Key{std::type_index(typeid(T)), prefix}); it != cache_.end();
+             ++it) {
+            if (it->first.first != std::type_index(typeid(T)) || !it->first.second.starts_with(prefix)) break;
+            fn(it->first.second, *static_cast<const T*>(it->second.get()));
+        }
+    }
+
     // Forgets every cached asset (tests that switch asset roots).
     static void ClearCache();
 

@@ -1,18 +1,17 @@
 #include "engine/scene/SceneAssets.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/AssetFiles.h"
 
 namespace engine {
 namespace {
 
 std::unique_ptr<nlohmann::json> ParseFile(const std::filesystem::path& file, std::string_view path) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    auto document = std::make_unique<nlohmann::json>(nlohmann::json::parse(in, nullptr, false, true));
+    const std::optional<std::string> text = AssetFiles::Read(file);
+    if (!text) return nullptr;
+    auto document = std::make_unique<nlohmann::json>(nlohmann::json::parse(*text, nullptr, false, true));
     if (document->is_discarded()) {
         Log::Error(std::string(path) + ": not valid JSON");
         return nullptr;

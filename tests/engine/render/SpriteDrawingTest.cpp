@@ -15,6 +15,7 @@
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "support/TestPaths.h"
 #include "support/TestWorld.h"
@@ -149,6 +150,56 @@ TEST_F(SpriteDrawing, GreyMaterialDrawsInLuminance) {
     EXPECT_NEAR(p.r, 76, 2);  // 0.299 of full red
     EXPECT_EQ(p.r, p.g);
     EXPECT_EQ(p.g, p.b);
+}
+
+// The decoded pixels go once the renderer has its copy; a grey copy and a new target decode again.
+TEST_F(SpriteDrawing, DrawnPictureLetsGoOfItsPixelsAndDecodesAgainWhenAskedAnew) {
+    auto* red = AddSprite("red", {0.0f, 0.0f, 0.0f});
+    const engine::Texture& texture = *red->sprite->GetTexture();
+    EXPECT_FALSE(texture.HoldsPixels());
+    world.Step();
+    EXPECT_TRUE(IsRed(PixelAt({50, 50})));
+    EXPECT_FALSE(texture.HoldsPixels());
+
+    red->material = &engine::Material::Grey();
+    world.Step();
+    EXPECT_NEAR(PixelAt({50, 50}).r, 76, 2);
+    EXPECT_EQ(PixelAt({50, 50}).g, PixelAt({50, 50}).r);
+    EXPECT_FALSE(texture.HoldsPixels());
+
+    red->material = nullptr;
+    engine::Graphics::CreateTarget(100, 100);
+    world.Step();
+    EXPECT_TRUE(IsRed(PixelAt({50, 50})));
+    EXPECT_FALSE(texture.HoldsPixels());
+}
+
+// Pictures first drawn in the same frame are decoded together; one that cannot be decoded is
+// reported once, draws nothing, and leaves the others drawn in that very frame.
+TEST_F(SpriteDrawing, FirstFrameDrawsEveryPictureDecodedTogetherAndReportsABrokenOneOnce) {
+    // A PNG header promising 32x32 pixels, then nothing a decoder can read.
+    const unsigned char broken[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0,  0, 0,
+                                    13,   'I', 'H', 'D', 'R',  0,    0,    0,    32, 0, 0,
+                                    0,    32,  8,   6,   0,    0,    0,    1,    2,  3};
+    std::ofstream(dir / "Sprites/Broken.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(broken), sizeof broken);
+    std::ofstream(dir / "Sprites/Broken.atlas.json")
+        << R"({"image": "Broken.png", "sprites": [{"name": "bad", "x": 0, "y": 0, "w": 32, "h": 32}]})";
+    AddSprite("red", {-0.5f, 0.0f, 0.0f});
+    AddSprite("blue", {0.5f, 0.0f, 0.0f});
+    auto* bad = engine::GameObject::Create("bad")->AddComponent<engine::SpriteRenderer>();
+    bad->sprite = engine::Resources::Load<engine::SpriteAtlas>("Sprites/Broken")->Find("bad");
+    ASSERT_NE(bad->sprite, nullptr);
+
+    world.Step();
+    EXPECT_TRUE(IsRed(PixelAt({25, 50})));
+    EXPECT_TRUE(IsBlue(PixelAt({75, 50})));
+    world.Step();
+    int reports = 0;
+    for (const engine::LogLine& line : world.Log().Lines())
+        reports +=
+            line.level == engine::LogLevel::Error && line.message.find("Broken.png") != std::string::npos;
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(SpriteDrawing, DisabledAndInactiveSpritesAreNotDrawn) {

@@ -8,6 +8,7 @@
 #include "ScreensFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/UrlRecorder.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -71,6 +72,49 @@ TEST_P(LocalizedScreens, ShowThePicturesAndPageLabelOfTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(DeviceLanguages, LocalizedScreens, ::testing::ValuesIn(kLanguages),
                          [](const ::testing::TestParamInfo<Expected>& info) { return info.param.language; });
+
+struct HintShopExpected {
+    const char* language;
+    const char* title;        // Hint_Img
+    const char* textTip;      // GetTextTip_Bt's word picture
+    const char* answerTip;    // GetAnswerTip_Bt's word picture, and GetAnswerTip_Img_static
+    const char* checkAnswer;  // CheckAnswerTipBt's word picture
+    const char* smallHint;    // Xts_yw_Img
+};
+
+const HintShopExpected kHintShopLanguages[] = {
+    {"ChineseSimplified", "tsjm_bt_zh", "tsjm_hdts_zh", "tsjm_hdda_zh", "tsjm_ckwzda_zh", "tsjm_xts_zh"},
+    {"ChineseTraditional", "tsjm_bt_zh", "tsjm_hdts_zh", "tsjm_hdda_zh", "tsjm_ckwzda_zh", "tsjm_xts_zh"},
+    {"Japanese", "tsjm_bt_jp", "tsjm_hdts_jp", "tsjm_hdda_jp", "tsjm_ckwzda_jp", "tsjm_xts_jp"},
+    {"Korean", "tsjm_bt_en", "tsjm_hdts_en", "tsjm_hdda_en", "tsjm_ckwzda_en", "tsjm_xts_en"},
+    {"English", "tsjm_bt_en", "tsjm_hdts_en", "tsjm_hdda_en", "tsjm_ckwzda_en", "tsjm_xts_en"},
+};
+
+std::string FirstChildSpriteOf(const ScreensFixture& fixture, const char* button) {
+    const engine::GameObject* found = fixture.Object(button);
+    if (!found || found->GetTransform()->ChildCount() == 0) return "(none)";
+    const auto* image = found->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Image>();
+    return image && image->sprite ? image->sprite->Name() : std::string("(none)");
+}
+
+class LocalizedHintShop : public ::testing::TestWithParam<HintShopExpected> {};
+
+TEST_P(LocalizedHintShop, ShowsTheWordPicturesOfTheLanguage) {
+    const HintShopExpected& expected = GetParam();
+    ScreensFixture fixture(expected.language);
+    fixture.Start();
+    EXPECT_EQ(SpriteOf(fixture, "Hint_Img"), expected.title);
+    EXPECT_EQ(FirstChildSpriteOf(fixture, "GetTextTip_Bt"), expected.textTip);
+    EXPECT_EQ(FirstChildSpriteOf(fixture, "GetAnswerTip_Bt"), expected.answerTip);
+    EXPECT_EQ(SpriteOf(fixture, "GetAnswerTip_Img_static"), expected.answerTip);
+    EXPECT_EQ(FirstChildSpriteOf(fixture, "CheckAnswerTipBt"), expected.checkAnswer);
+    EXPECT_EQ(SpriteOf(fixture, "Xts_yw_Img"), expected.smallHint);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeviceLanguages, LocalizedHintShop, ::testing::ValuesIn(kHintShopLanguages),
+                         [](const ::testing::TestParamInfo<HintShopExpected>& info) {
+                             return info.param.language;
+                         });
 
 TEST(LocalizedScreens, EveryPictureOfTheTableTakesItsSpritesSize) {
     ScreensFixture fixture("Japanese");

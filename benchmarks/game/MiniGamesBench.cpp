@@ -1,0 +1,132 @@
+// Frames of the mini-games in full play: the shipped slot-machine level with a reel always
+// spinning, and an obstacle launcher whose whole pool is in flight. Allocations are counted
+// over the frames alone; starting a spin (a tap) is outside them.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/StandardHooks.h"
+#include "engine/core/Tags.h"
+#include "engine/platform/Platform.h"
+#include "engine/reflect/Messages.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/settings/SettingsStore.h"
+#include "game/GameFacade.h"
+#include "game/LevelSystem.h"
+#include "support/AllocationCounter.h"
+#include "support/TestPaths.h"
+#include "ui/UIManager.h"
+
+namespace minigames_bench {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The shipped assets, a fresh data directory and the main scene started.
+class ShippedLevel {
+  public:
+    explicit ShippedLevel(int catalogueIndex) {
+        engine::Log::SetQuiet(true);
+        engine::InstallStandardHooks();
+        engine::Audio::UseSilentBackend();
+        engine::Resources::SetRoot(testing_support::AssetsDir());
+        engine::Tags::LoadDeclared();
+        std::filesystem::create_directories(data_.Path());
+        engine::Platform::SetPersistentDataPath(data_.Path());
+        engine::SettingsStore::Open(data_.Path());
+        engine::FrameLoop::ResetTime();
+        engine::SceneLoader::LoadScene("Scenes/Main");
+        engine::FrameLoop::Step(kFrame);
+        game::GameFacade& facade = *game::GameFacade::Instance();
+        game::Level* level = &facade.GetLevelSystem()->Levels.at(static_cast<std::size_t>(catalogueIndex));
+        level->UnLock = true;
+        facade.LoadLevel(level);
+        for (int i = 0; i < 60; ++i) engine::FrameLoop::Step(kFrame);
+    }
+    ~ShippedLevel() {
+        game::UIManager::ResetInstance();
+        engine::Scene::Reset();
+        engine::SettingsStore::Close();
+        engine::Platform::SetPersistentDataPath({});
+        std::filesystem::remove_all(data_.Path());
+    }
+
+  private:
+    testing_support::TempDir data_;
+};
+
+void BM_SlotMachineLevelFrame(benchmark::State& state) {
+    ShippedLevel level(6);
+    engine::GameObject* machine = engine::GameObject::Find("SlotMachine");
+    // Open the wardrobe through its block, as a tap would.
+    engine::SendMessage(engine::GameObject::Find("Level7"), "ExecuteBlockByName",
+                        std::string("WardrobeTapped"));
+    engine::FrameLoop::Step(kFrame);
+    std::uint64_t frameAllocations = 0;
+    // A spin takes 0.1 s down, 3 s scrolling and at most 1 s settling.
+    constexpr int kFramesPerSpin = 260;
+    int reel = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % kFramesPerSpin == 0) {
+            // Reel 1 and 3 alternate, so that no outcome ends the level mid-measurement.
+            state.PauseTiming();
+            engine::SendMessage(machine, reel++ % 2 == 0 ? "OnClickRow1" : "OnClickRow3");
+            state.ResumeTiming();
+        }
+        const std::uint64_t before = bench::AllocationCount();
+        engine::FrameLoop::Step(kFrame);
+        frameAllocations += bench::AllocationCount() - before;
+    }
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(frameAllocations), benchmark::Counter::kAvgIterations);
+    state.counters["spins"] = reel;
+}
+BENCHMARK(BM_SlotMachineLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// A launcher of all three kinds with a player aside, launching once a second; measured after
+// 20 s, when every pool entry is in flight and being placed again in turn.
+constexpr const char* kLauncherScene = R"({"objects": [
+  {"name": "Script", "id": "script", "components": [{"type": "Flowchart", "blocks": [{"name": "lose", "commands": []}]}]},
+  {"name": "Hero", "tag": "Player", "transform": {"position": [0, -4, 0]},
+   "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [1, 1]}]},
+  {"name": "Spawn", "id": "spawn", "transform": {"position": [0, 8, 0]}},
+  {"name": "Drop", "id": "drop", "active": false, "components": [{"type": "CircleCollider2D", "isTrigger": true, "radius": 0.3},
+     {"type": "Obstacle_Vertical", "shootPointXMin": -5, "shootPointXMax": -2}]},
+  {"name": "Side", "id": "side", "active": false, "components": [{"type": "CircleCollider2D", "isTrigger": true, "radius": 0.3},
+     {"type": "Obstacle_Horizontal", "shootPointXMin": -6, "shootPointXMax": 6, "shootPointYMin": 6, "shootPointYMax": 8}]},
+  {"name": "Slant", "id": "slant", "active": false, "components": [{"type": "CircleCollider2D", "isTrigger": true, "radius": 0.3},
+     {"type": "Obstacle_Slant", "shootPointXMin": -6, "shootPointXMax": 6, "shootPointYMin": 6, "shootPointYMax": 8}]},
+  {"name": "Launcher", "components": [{"type": "AvoidObstaclesComponet", "isCanShoot": true,
+    "Flowchart": {"ref": "script", "component": "Flowchart"}, "ShootPoint": {"ref": "spawn", "component": "Transform"},
+    "ObstacleArry_PreGo": [{"ref": "drop"}, {"ref": "side"}, {"ref": "slant"}]}]}]})";
+
+void BM_ObstacleLauncherFrame(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    engine::InstallStandardHooks();
+    engine::Scene::Reset();
+    engine::FrameLoop::ResetTime();
+    engine::Resources::ClearCache();
+    engine::Resources::SetRoot(testing_support::SourceDir() / "tests/game/fixtures");
+    engine::Tags::LoadDeclared();
+    engine::Random::Seed(1);
+    engine::SceneLoader::AddObjects(nlohmann::json::parse(kLauncherScene), "Launcher.scene.json");
+    for (int i = 0; i < 20 * 60; ++i) engine::FrameLoop::Step(kFrame);
+    const std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state) engine::FrameLoop::Step(kFrame);
+    state.counters["allocs/frame"] = bench::AllocationsPerIteration(state, before);
+    engine::Scene::Reset();
+    engine::Resources::ClearCache();
+}
+BENCHMARK(BM_ObstacleLauncherFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace minigames_bench
