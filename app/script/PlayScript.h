@@ -6,6 +6,7 @@
 //     "files": {"Level.json": [...]},
 //     "unlockAll": false,
 //     "sdkConfig": {"units": {}},
+//     "seed": 7,
 //     "steps": [ {"tap": "Start_Bt"}, {"wait": 0.5}, {"expect": {"panelOnTop": "Level_Panel"}} ] }
 //
 // Steps (each may also carry a "note" for the reader):
@@ -38,6 +39,7 @@
 // as it is, so that a damaged file can be set up.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -108,6 +110,8 @@ struct PlayScript {
     std::vector<std::pair<std::string, nlohmann::json>> files;
     bool unlockAll = false;
     std::optional<nlohmann::json> sdkConfig;
+    // The random seed of the run, unless the command line gives one.
+    std::optional<std::uint32_t> seed;
     std::vector<ScriptStep> steps;
     // Each step as written, for messages.
     std::vector<std::string> stepTexts;
