@@ -11,7 +11,10 @@ if(TRICKBOX_SANITIZE)
 endif()
 if(TRICKBOX_FUZZ)
   # Coverage for libFuzzer everywhere; the fuzzer's own main is linked into the harnesses only.
+  # clang 14's function-type check fails to assemble some C++20 coroutine code together with the
+  # coverage counters ("Cannot represent a difference across sections"), so it stays off.
   target_compile_options(trickbox_options INTERFACE
-    -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
   target_link_options(trickbox_options INTERFACE -fsanitize=address,undefined)
 endif()
