@@ -12,7 +12,9 @@ EventDispatcher& EventDispatcher::Instance() {
 EventDispatcher::SubscriptionId EventDispatcher::Add(std::uintptr_t type, engine::Component* owner,
                                                      std::function<void(const void*)> handler) {
     const SubscriptionId id = nextId_++;
-    subscriptions_.push_back({id, type, owner, std::move(handler), false});
+    subscriptions_.push_back({id, type, owner,
+                              std::make_unique<const std::function<void(const void*)>>(std::move(handler)),
+                              false});
     return id;
 }
 
@@ -32,8 +34,8 @@ void EventDispatcher::Dispatch(std::uintptr_t type, const void* event) {
             subscriptions_[i].removed = true;
             continue;
         }
-        // A copy: the handler may subscribe others, which can move the list.
-        const std::function<void(const void*)> handler = subscriptions_[i].handler;
+        // By its own address: the handler may subscribe others, which can move the list.
+        const std::function<void(const void*)>& handler = *subscriptions_[i].handler;
         handler(event);
     }
     if (--raising_ == 0) std::erase_if(subscriptions_, [](const Subscription& s) { return s.removed; });

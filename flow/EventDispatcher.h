@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,9 @@ class EventDispatcher {
         SubscriptionId id = 0;
         std::uintptr_t type = 0;
         engine::Ref<engine::Component> owner;
-        std::function<void(const void*)> handler;
+        // On the heap, so that a running handler stays where it is when the list grows under
+        // it (a copy of the function would allocate on every raise); freed only between raises.
+        std::unique_ptr<const std::function<void(const void*)>> handler;
         bool removed = false;
     };
 

@@ -11,6 +11,7 @@ packages=(
   default-jdk-headless
   fonts-wqy-microhei
   librsvg2-bin sox xvfb xauth time
+  graphviz
 )
 
 missing=()

@@ -4,9 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "app/script/PlayRecorder.h"
 #include "app/script/PlayScript.h"
 #include "app/script/PlayScriptRunner.h"
 #include "app/script/TestLevel.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "sdk/desktop/DesktopAdsOverlay.h"
 #include "sdk/desktop/QBPluginSDKDesktop.h"
 
@@ -14,6 +17,9 @@ namespace game {
 
 int GameRun::Run(const engine::LaunchOptions& options, const engine::Application::SceneLoad& loadFirstScene) {
     std::unique_ptr<PlayScriptRunner> runner;
+    std::optional<std::uint32_t> seed;
+    std::unique_ptr<PlayRecorder> recorder;
+    if (!options.record.empty()) recorder = std::make_unique<PlayRecorder>();
     if (!options.playScript.empty()) {
         std::string error;
         std::optional<PlayScript> script = LoadPlayScript(options.playScript, error);
@@ -21,6 +27,8 @@ int GameRun::Run(const engine::LaunchOptions& options, const engine::Application
             std::fprintf(stderr, "trickbox: malformed play script: %s\n", error.c_str());
             return kExitMalformed;
         }
+        seed = script->seed;
+        if (recorder) recorder->KeepPresets(*script);
         runner = std::make_unique<PlayScriptRunner>(std::move(*script));
     }
 
@@ -32,16 +40,32 @@ int GameRun::Run(const engine::LaunchOptions& options, const engine::Application
             return false;
         }
         // The desktop stand-in for the native SDK: a plain advert configuration for trying advert
-        // roads, and the overlay that draws its adverts once the game starts them.
-        QBPluginSDK::Desktop::QBPluginSDKDesktop::SetAdsConfigOverrideFile(options.sdkConfig);
+        // roads (the command line's before the script's), and the overlay that draws its adverts
+        // once the game starts them.
+        QBPluginSDK::Desktop::QBPluginSDKDesktop::SetAdsConfigOverrideFile(
+            !options.sdkConfig.empty() || !runner ? std::filesystem::path(options.sdkConfig)
+                                                  : runner->SdkConfigFile());
+        // A script's seed stands unless the command line chose one; the scene may draw at once.
+        if (seed && !options.seed) {
+            engine::Random::Seed(*seed);
+            std::string line = "random seed ";
+            line += std::to_string(*seed);
+            line += " from the play script";
+            engine::Log::Info(line);
+        }
         if (!loadFirstScene()) return false;
         QBPluginSDK::Desktop::DesktopAdsOverlay::Install();
         if (!options.testLevel.empty() && !PlaceTestLevel(options.testLevel)) return false;
+        if (recorder) recorder->Start(engine::Random::CurrentSeed());
         if (runner) runner->Start();
         playing = runner != nullptr;
         return true;
     };
-    const int code = engine::Application::Run(options, load);
+    int code = engine::Application::Run(options, load);
+    if (recorder && !recorder->Write(options.record)) {
+        std::fprintf(stderr, "trickbox: cannot write the recording %s\n", options.record.c_str());
+        if (code == 0) code = 1;
+    }
     if (!playing) return code;
 
     const std::string report = runner->Report();

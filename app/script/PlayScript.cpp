@@ -251,7 +251,7 @@ ScriptStep Step(const json& entry) {
 
 void Header(const json& document, PlayScript& script) {
     if (!document.is_object()) Fail("a script is a JSON object with \"steps\"");
-    OnlyKeys(document, {"settings", "files", "unlockAll", "steps", "note"}, "the script");
+    OnlyKeys(document, {"settings", "files", "unlockAll", "sdkConfig", "seed", "steps", "note"}, "the script");
     if (auto settings = document.find("settings"); settings != document.end()) {
         if (!settings->is_object()) Fail("\"settings\" must be an object of keys and values");
         for (const auto& [key, value] : settings->items()) {
@@ -277,6 +277,18 @@ void Header(const json& document, PlayScript& script) {
     if (auto unlock = document.find("unlockAll"); unlock != document.end()) {
         if (!unlock->is_boolean()) Fail("\"unlockAll\" must be true or false");
         script.unlockAll = unlock->get<bool>();
+    }
+    if (auto sdk = document.find("sdkConfig"); sdk != document.end()) {
+        if (!sdk->is_object()) Fail("\"sdkConfig\" must be an object");
+        // Written with dump(), which recurses once per level.
+        if (engine::json_read::NestedDeeperThan(*sdk, kDeepestFile))
+            Fail("\"sdkConfig\" is nested deeper than " + std::to_string(kDeepestFile) + " levels");
+        script.sdkConfig = *sdk;
+    }
+    if (auto seed = document.find("seed"); seed != document.end()) {
+        if (!seed->is_number_integer() || !engine::json_read::Integer<std::uint32_t>(*seed))
+            Fail("\"seed\" must be a whole number from 0 to 4294967295");
+        script.seed = seed->get<std::uint32_t>();
     }
     if (!document.contains("steps") || !document["steps"].is_array()) Fail("\"steps\" must be an array");
 }

@@ -5,6 +5,8 @@
 //   { "settings": {"AcceptUserAgreement": 1},
 //     "files": {"Level.json": [...]},
 //     "unlockAll": false,
+//     "sdkConfig": {"units": {}},
+//     "seed": 7,
 //     "steps": [ {"tap": "Start_Bt"}, {"wait": 0.5}, {"expect": {"panelOnTop": "Level_Panel"}} ] }
 //
 // Steps (each may also carry a "note" for the reader):
@@ -29,11 +31,15 @@
 //   {"expect": {"setting": "_Volume", "equals": 1.0}}            1 is an int, 1.0 a float
 //   {"expect": {"file": "Level.json", "path": "/0/Pass", "equals": true}}   a JSON pointer
 //
+// "sdkConfig" replaces the desktop SDK's advert configuration for the run (an object of the
+// desktop SDK's schema; {"units": {}} loads no advert), unless --sdk-config names one.
+//
 // Files named in "files" and "expect" are relative paths inside the data directory. A JSON value
 // is written as the game writes its files (UTF-8 with a byte-order mark); a string is written
 // as it is, so that a damaged file can be set up.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -103,6 +109,9 @@ struct PlayScript {
     std::vector<std::pair<std::string, nlohmann::json>> settings;
     std::vector<std::pair<std::string, nlohmann::json>> files;
     bool unlockAll = false;
+    std::optional<nlohmann::json> sdkConfig;
+    // The random seed of the run, unless the command line gives one.
+    std::optional<std::uint32_t> seed;
     std::vector<ScriptStep> steps;
     // Each step as written, for messages.
     std::vector<std::string> stepTexts;

@@ -63,6 +63,14 @@ bool PlayScriptRunner::Prepare() {
             return false;
         }
     }
+    if (script_.sdkConfig) {
+        const std::filesystem::path path = dataDir / "PlayScriptSdkConfig.json";
+        if (!engine::Files::WriteText(path, script_.sdkConfig->dump())) {
+            failure_ = "the preset advert configuration " + path.string() + " could not be written";
+            return false;
+        }
+        sdkConfigFile_ = path;
+    }
     return true;
 }
 

@@ -5,6 +5,8 @@
 // run to quit.
 #pragma once
 
+#include <filesystem>
+
 #include <cstddef>
 #include <string>
 
@@ -26,6 +28,8 @@ class PlayScriptRunner {
     // Writes the preset settings and files into the data directory (the settings store must be
     // open); false, with the reason in Failure(), when a file cannot be written.
     bool Prepare();
+    // The script's advert configuration as written by Prepare; empty when it has none.
+    const std::filesystem::path& SdkConfigFile() const { return sdkConfigFile_; }
     // From the end of the next frame on, plays the steps.
     void Start();
     // One step of the runner; the frame hook calls it at the end of each frame.
@@ -41,6 +45,7 @@ class PlayScriptRunner {
     std::string Report() const;
 
   private:
+    std::filesystem::path sdkConfigFile_;
     // Runs the current step as far as this frame allows; false when it needs more frames.
     bool Advance();
     bool Tap(const TapStep& step);

@@ -64,6 +64,7 @@ std::string CommandLineUsage() {
            "  --assets DIR         asset root (default: the repository's assets/)\n"
            "  --test-level NAME    developer test mode with that level placed in the scene\n"
            "  --play-script FILE   play a solution script (scripted input and expectations)\n"
+           "  --record FILE        write what was played as a solution script on exit\n"
            "  --seed N             random seed\n"
            "  --sdk-config FILE    a plain advert configuration replacing the shipped one\n"
            "  --log FILE           also write the log to FILE\n"
@@ -100,7 +101,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments,
         }
         static constexpr std::string_view kValued[] = {
             "--frames",     "--screenshot",  "--size", "--lang",       "--data-dir", "--assets",
-            "--test-level", "--play-script", "--seed", "--sdk-config", "--log"};
+            "--test-level", "--play-script", "--seed", "--sdk-config", "--log", "--record"};
         if (std::find(std::begin(kValued), std::end(kValued), flag) == std::end(kValued)) {
             if (!flag.starts_with("-")) return fail("unexpected argument " + Quoted(flag));
             return fail("unknown option " + Quoted(flag));
@@ -136,11 +137,12 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments,
         } else if (flag == "--play-script" || flag == "--sdk-config") {
             if (!IsFile(value)) return fail(bad + "no file " + Quoted(value));
             (flag == "--play-script" ? options.playScript : options.sdkConfig) = std::string(value);
-        } else if (flag == "--screenshot" || flag == "--log") {
+        } else if (flag == "--screenshot" || flag == "--log" || flag == "--record") {
             const std::filesystem::path folder = std::filesystem::path(value).parent_path();
             if (!folder.empty() && !IsDirectory(folder))
                 return fail(bad + "no directory for " + Quoted(value));
-            (flag == "--screenshot" ? options.screenshot : options.logFile) = std::string(value);
+            (flag == "--screenshot" ? options.screenshot : flag == "--log" ? options.logFile : options.record) =
+                std::string(value);
         } else if (flag == "--data-dir") {
             options.dataDir = std::string(value);
         } else if (flag == "--test-level") {

@@ -23,6 +23,8 @@ struct LaunchOptions {
     std::string assets;
     std::string testLevel;
     std::string playScript;
+    // Where to write what was played, as a solution script.
+    std::string record;
     std::optional<std::uint32_t> seed;
     std::string sdkConfig;
     std::string logFile;

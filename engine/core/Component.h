@@ -3,9 +3,12 @@
 // FixedUpdate, OnDisable, OnDestroy. Components also start routines and delayed calls.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "engine/core/ComponentRoles.h"
+#include "engine/core/FrameSteps.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -30,6 +33,7 @@ class Component : public Object {
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return live_; }
+    bool HasRole(ComponentRoles role) const { return (roles_ & role) != 0; }
 
     template <class T>
     T* GetComponent() const;
@@ -70,6 +74,7 @@ class Component : public Object {
 
   protected:
     Component() = default;
+    void AddRole(ComponentRoles role) { roles_ |= role; }
 
   private:
     friend class GameObject;
@@ -87,7 +92,11 @@ class Component : public Object {
     bool started_ = false;
     bool live_ = false;  // OnEnable called and OnDisable not yet
     bool destroyPending_ = false;
-    int liveIndex_ = -1;  // slot in the scene's update list
+    // The steps its class has, and its slot in the scene's list of each (-1: not listed).
+    FrameSteps steps_ = kAllFrameSteps;
+    ComponentRoles roles_ = 0;
+    std::array<int, 3> stepSlots_{-1, -1, -1};
+    bool counted_ = false;  // among the scene's live components
 };
 
 }  // namespace engine

@@ -12,13 +12,15 @@
 namespace engine {
 
 GameObject::GameObject(std::string name, bool withRectTransform) : name_(std::move(name)) {
-    std::unique_ptr<Transform> transform;
-    if (withRectTransform)
-        transform = std::make_unique<RectTransform>();
-    else
-        transform = std::make_unique<Transform>();
-    transform_ = transform.get();
-    AdoptComponent(std::move(transform));
+    if (withRectTransform) {
+        auto transform = std::make_unique<RectTransform>();
+        transform_ = transform.get();
+        AdoptComponent(std::move(transform), FrameStepsOf<RectTransform>());
+    } else {
+        auto transform = std::make_unique<Transform>();
+        transform_ = transform.get();
+        AdoptComponent(std::move(transform), FrameStepsOf<Transform>());
+    }
 }
 
 GameObject::~GameObject() {
@@ -59,8 +61,9 @@ void GameObject::SetActive(bool active) {
     if (inScene_) UpdateActivation();
 }
 
-Component* GameObject::AdoptComponent(std::unique_ptr<Component> component) {
+Component* GameObject::AdoptComponent(std::unique_ptr<Component> component, FrameSteps steps) {
     component->gameObject_ = this;
+    component->steps_ = steps;
     Component* raw = component.get();
     components_.push_back(std::move(component));
     // Only the new component can change state: the object's own activation is unchanged.
@@ -79,12 +82,18 @@ Component* GameObject::AddComponent(std::string_view typeName) {
 
 Component* GameObject::AddComponent(const TypeInfo& type) {
     if (!type.create) return nullptr;
-    return AdoptComponent(type.create());
+    return AdoptComponent(type.create(), type.frameSteps);
 }
 
 Component* GameObject::GetComponent(std::string_view typeName) const {
     for (const auto& component : components_)
         if (!component->destroyPending_ && component->Type().IsA(typeName)) return component.get();
+    return nullptr;
+}
+
+Component* GameObject::GetComponentWithRole(ComponentRoles role) const {
+    for (const auto& component : components_)
+        if (component->HasRole(role) && !component->destroyPending_) return component.get();
     return nullptr;
 }
 

@@ -62,6 +62,8 @@ class GameObject final : public Object {
     template <class T>
     T* GetComponentInParent() const;
     Component* GetComponent(std::string_view typeName) const;
+    // The first component marked with the role, as GetComponent finds the first of a type.
+    Component* GetComponentWithRole(ComponentRoles role) const;
 
     // Objects kept when another scene is loaded (roots only).
     void SetPersistent(bool persistent) { persistent_ = persistent; }
@@ -85,7 +87,7 @@ class GameObject final : public Object {
     friend class ObjectCloner;
 
     GameObject(std::string name, bool withRectTransform);
-    Component* AdoptComponent(std::unique_ptr<Component> component);
+    Component* AdoptComponent(std::unique_ptr<Component> component, FrameSteps steps);
     void UpdateActivation();
     // False when the component's Awake deactivated this object.
     bool UpdateComponentActivation(Component& component);
@@ -108,7 +110,7 @@ class GameObject final : public Object {
 
 template <class T>
 T* GameObject::AddComponent() {
-    return static_cast<T*>(AdoptComponent(std::make_unique<T>()));
+    return static_cast<T*>(AdoptComponent(std::make_unique<T>(), FrameStepsOf<T>()));
 }
 
 template <class T>

@@ -15,7 +15,7 @@ TB_REGISTER(RectTransform, Transform) {
 
 bool RectTransform::ParentRect(Rect& out) const {
     const Transform* parent = Parent();
-    const auto* parentRect = dynamic_cast<const RectTransform*>(parent);
+    const auto* parentRect = AsRectTransform(parent);
     if (!parentRect) return false;
     out = parentRect->GetRect();
     return true;

@@ -24,6 +24,8 @@ struct Rect {
 class RectTransform : public Transform {
     TB_COMPONENT(RectTransform)
   public:
+    RectTransform() { AddRole(kRectTransformRole); }
+
     Vector3 LocalPosition() const override;
     void SetLocalPosition(const Vector3& position) override;
 
@@ -46,5 +48,14 @@ class RectTransform : public Transform {
     // The parent's rectangle in the parent's space, or none for a layout root.
     bool ParentRect(Rect& out) const;
 };
+
+// The transform as a RectTransform, or null: what dynamic_cast would give, without its cost.
+inline RectTransform* AsRectTransform(Transform* transform) {
+    return transform && transform->HasRole(kRectTransformRole) ? static_cast<RectTransform*>(transform)
+                                                               : nullptr;
+}
+inline const RectTransform* AsRectTransform(const Transform* transform) {
+    return AsRectTransform(const_cast<Transform*>(transform));
+}
 
 }  // namespace engine

@@ -148,33 +148,51 @@ void Scene::RunDestroys() {
     CompactLive();
 }
 
+namespace {
+
+constexpr std::array<FrameSteps, 3> kStepOfList{kUpdateStep, kLateUpdateStep, kFixedUpdateStep};
+
+}  // namespace
+
 void Scene::SetLive(Component& component, bool live) {
     if (live) {
-        component.liveIndex_ = static_cast<int>(live_.size());
-        live_.push_back(&component);
+        if (!component.counted_) ++liveCount_;
+        component.counted_ = true;
+        for (std::size_t list = 0; list < stepLists_.size(); ++list) {
+            if (!(component.steps_ & kStepOfList[list]) || component.stepSlots_[list] >= 0) continue;
+            component.stepSlots_[list] = static_cast<int>(stepLists_[list].members.size());
+            stepLists_[list].members.push_back(&component);
+        }
         if (!component.started_) pendingStarts_.push_back(&component);
     } else {
-        if (component.liveIndex_ >= 0) {
-            live_[component.liveIndex_] = nullptr;
-            ++deadLive_;
+        if (component.counted_) --liveCount_;
+        component.counted_ = false;
+        for (std::size_t list = 0; list < stepLists_.size(); ++list) {
+            int& slot = component.stepSlots_[list];
+            if (slot < 0) continue;
+            stepLists_[list].members[static_cast<std::size_t>(slot)] = nullptr;
+            ++stepLists_[list].dead;
+            slot = -1;
         }
-        component.liveIndex_ = -1;
         StopRoutines(component);
         CancelInvokes(component, {});
     }
 }
 
 void Scene::CompactLive() {
-    if (deadLive_ == 0 || updatingLive_) return;
-    std::size_t write = 0;
-    for (std::size_t read = 0; read < live_.size(); ++read) {
-        Component* component = live_[read];
-        if (!component) continue;
-        component->liveIndex_ = static_cast<int>(write);
-        live_[write++] = component;
+    if (updatingLive_) return;
+    for (std::size_t list = 0; list < stepLists_.size(); ++list) {
+        StepList& steps = stepLists_[list];
+        if (steps.dead == 0) continue;
+        std::size_t write = 0;
+        for (Component* component : steps.members) {
+            if (!component) continue;
+            component->stepSlots_[list] = static_cast<int>(write);
+            steps.members[write++] = component;
+        }
+        steps.members.resize(write);
+        steps.dead = 0;
     }
-    live_.resize(write);
-    deadLive_ = 0;
 }
 
 void Scene::RunStarts() {
@@ -189,24 +207,25 @@ void Scene::RunStarts() {
 }
 
 void Scene::FixedUpdate() {
-    UpdateLive(&Component::FixedUpdate, "FixedUpdate");
+    UpdateLive(kFixedUpdateList, &Component::FixedUpdate, "FixedUpdate");
 }
 
 void Scene::Update() {
-    UpdateLive(&Component::Update, "Update");
+    UpdateLive(kUpdateList, &Component::Update, "Update");
 }
 
 void Scene::LateUpdate() {
-    UpdateLive(&Component::LateUpdate, "LateUpdate");
+    UpdateLive(kLateUpdateList, &Component::LateUpdate, "LateUpdate");
 }
 
 // Components enabled during the pass wait for the next one; those destroyed at once leave null
 // slots, compacted after the pass so that nothing moves under the loop.
-void Scene::UpdateLive(void (Component::*step)(), const char* stepName) {
+void Scene::UpdateLive(StepListIndex list, void (Component::*step)(), const char* stepName) {
     updatingLive_ = true;
-    const std::size_t count = live_.size();
+    const std::vector<Component*>& members = stepLists_[list].members;
+    const std::size_t count = members.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
+        Component* c = members[i];
         if (!c || !c->started_) continue;
         // Written out rather than through GuardStep: this loop runs for every component in every
         // frame, and the lambda's call through a member pointer measured slower.

@@ -2,6 +2,7 @@
 // delayed calls and the objects waiting to be destroyed at the end of the frame.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ class Scene {
     void AddInvoke(Component& owner, std::string method, float delay, float repeatRate);
     void CancelInvokes(const Component& owner, std::string_view method);
     bool IsInvoking(const Component& owner, std::string_view method) const;
-    std::size_t LiveComponentCount() const { return live_.size() - deadLive_; }
+    std::size_t LiveComponentCount() const { return liveCount_; }
 
   private:
     friend class Transform;
@@ -79,13 +80,21 @@ class Scene {
     void StopEntry(RoutineEntry& entry);
     // A routine that ended on an exception is logged with its component.
     static void LogRoutineError(const Ref<Component>& owner, Routine::Handle handle);
+    // The live components that have one per-frame step, in the order they became live.
+    // Those that stop being live leave null slots, compacted when no pass runs.
+    struct StepList {
+        std::vector<Component*> members;
+        std::size_t dead = 0;
+    };
+    enum StepListIndex { kUpdateList, kLateUpdateList, kFixedUpdateList, kStepListCount };
+
     void CompactLive();
-    void UpdateLive(void (Component::*step)(), const char* stepName);
+    void UpdateLive(StepListIndex list, void (Component::*step)(), const char* stepName);
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> live_;
-    std::size_t deadLive_ = 0;
+    std::array<StepList, kStepListCount> stepLists_;
+    std::size_t liveCount_ = 0;
     bool updatingLive_ = false;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<RoutineEntry> routines_;

@@ -105,6 +105,7 @@ template <class T>
 TypeInfo& DefineType(const char* name, const TypeInfo& base, void (*describe)(TypeBuilder<T>&)) {
     TypeInfo& info = TypeRegistry::Define(name, base.name);
     if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Component>(new T()); };
+    info.frameSteps = FrameStepsOf<T>();
     TypeBuilder<T> builder(info);
     describe(builder);
     return info;

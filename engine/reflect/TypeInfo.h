@@ -18,6 +18,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/FrameSteps.h"
 #include "engine/reflect/Arg.h"
 
 namespace engine {
@@ -44,6 +45,8 @@ struct TypeInfo {
     std::string name;
     std::string baseName;                                // empty for Component itself
     std::function<std::unique_ptr<Component>()> create;  // empty for abstract types
+    // The per-frame steps components made by `create` have.
+    FrameSteps frameSteps = kAllFrameSteps;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     // Replaces field-by-field reading for types with their own data layout (flowcharts).

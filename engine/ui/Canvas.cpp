@@ -44,19 +44,22 @@ void Canvas::OnDisable() {
 }
 
 RectTransform* Canvas::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return AsRectTransform(GetTransform());
 }
 
 bool Canvas::IsRootCanvas() const {
     for (const GameObject* above = GetGameObject()->Parent(); above; above = above->Parent())
-        if (const Canvas* canvas = above->GetComponent<Canvas>(); canvas && canvas->Enabled()) return false;
+        if (const Canvas* canvas = static_cast<const Canvas*>(above->GetComponentWithRole(kCanvasRole));
+            canvas && canvas->Enabled())
+            return false;
     return true;
 }
 
 int Canvas::EffectiveSortingOrder() const {
     if (overrideSorting) return sortingOrder;
     for (const GameObject* above = GetGameObject()->Parent(); above; above = above->Parent())
-        if (const Canvas* canvas = above->GetComponent<Canvas>(); canvas && canvas->Enabled())
+        if (const Canvas* canvas = static_cast<const Canvas*>(above->GetComponentWithRole(kCanvasRole));
+            canvas && canvas->Enabled())
             return canvas->EffectiveSortingOrder();
     return sortingOrder;
 }
@@ -71,7 +74,7 @@ float Canvas::ScaleFactor() const {
 void Canvas::UpdateLayout() {
     RectTransform* rect = GetRectTransform();
     // Only a canvas at the top of the object tree is placed; others follow their parents.
-    if (!rect || dynamic_cast<RectTransform*>(rect->Parent()) || !IsRootCanvas()) return;
+    if (!rect || AsRectTransform(rect->Parent()) || !IsRootCanvas()) return;
     const float scale = ScaleFactor();
     const float width = static_cast<float>(Platform::ScreenWidth());
     const float height = static_cast<float>(Platform::ScreenHeight());

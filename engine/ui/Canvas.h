@@ -20,6 +20,8 @@ class RectTransform;
 class Canvas : public Component {
     TB_COMPONENT(Canvas)
   public:
+    Canvas() { AddRole(kCanvasRole); }
+
     int sortingOrder = 0;
     bool overrideSorting = false;
     float planeDistance = 100.0f;

@@ -10,6 +10,8 @@ namespace engine {
 class CanvasGroup : public Component {
     TB_COMPONENT(CanvasGroup)
   public:
+    CanvasGroup() { AddRole(kCanvasGroupRole); }
+
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -19,7 +19,7 @@ TB_REGISTER(Graphic, Component) {
 }
 
 RectTransform* Graphic::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(GetTransform());
+    return AsRectTransform(GetTransform());
 }
 
 bool Graphic::DrawsGrey() const {

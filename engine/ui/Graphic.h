@@ -60,7 +60,7 @@ class Graphic : public Component {
     void Draw(DrawBatch& batch, const glm::mat4& worldToScreen, const glm::mat4& screenToPixels, float alpha);
 
   protected:
-    Graphic() = default;
+    Graphic() { AddRole(kGraphicRole); }
     // Screen pixels per unit of the node's space, for pictures rasterised at screen size.
     virtual void PopulateMesh(std::vector<UIVertex>& triangles, float pixelsPerUnit) = 0;
     // The texture the mesh samples, or null for plain colour.

@@ -34,7 +34,7 @@ void LayoutGroup::RebuildAll() {
 }
 
 void LayoutGroup::Rebuild() {
-    const auto* self = dynamic_cast<const RectTransform*>(GetTransform());
+    const auto* self = AsRectTransform(GetTransform());
     if (!self) return;
     const Rect area = self->GetRect();
     const float left = padding.x, right = padding.y, top = padding.z, bottom = padding.w;
@@ -49,7 +49,7 @@ void LayoutGroup::Rebuild() {
     float cursor = Horizontal() ? area.x + left : area.y + area.height - top;
     for (const auto& child : GetGameObject()->Children()) {
         if (!child->ActiveSelf()) continue;
-        auto* rect = dynamic_cast<RectTransform*>(child->GetTransform());
+        auto* rect = AsRectTransform(child->GetTransform());
         if (!rect) continue;
         const Vector2 size = rect->GetRect().Size();
         rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};

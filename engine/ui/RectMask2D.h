@@ -8,6 +8,8 @@ namespace engine {
 
 class RectMask2D : public Component {
     TB_COMPONENT(RectMask2D)
+  public:
+    RectMask2D() { AddRole(kRectMaskRole); }
 };
 
 }  // namespace engine

@@ -26,7 +26,9 @@ struct WalkState {
 
 // What the groups and masks on one object do to the state of its subtree.
 void Apply(const GameObject& object, const glm::mat4& worldToScreen, WalkState& state) {
-    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
+    if (const CanvasGroup* group =
+            static_cast<const CanvasGroup*>(object.GetComponentWithRole(kCanvasGroupRole));
+        group && group->Enabled()) {
         if (group->ignoreParentGroups) {
             state.alpha = group->alpha;
             state.blocksRaycasts = group->blocksRaycasts;
@@ -35,8 +37,9 @@ void Apply(const GameObject& object, const glm::mat4& worldToScreen, WalkState& 
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
         }
     }
-    if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->Enabled()) {
-        const auto* rect = dynamic_cast<const RectTransform*>(object.GetTransform());
+    if (const RectMask2D* mask = static_cast<const RectMask2D*>(object.GetComponentWithRole(kRectMaskRole));
+        mask && mask->Enabled()) {
+        const auto* rect = AsRectTransform(object.GetTransform());
         Vector2 low, high;
         if (rect && Graphic::ScreenBox(*rect, worldToScreen, low, high)) {
             if (state.clipped) {
@@ -63,14 +66,15 @@ WalkState StateAbove(const GameObject& object, const glm::mat4& worldToScreen) {
 template <class Visit>
 void WalkNode(const GameObject& object, const Canvas& batchRoot, const glm::mat4& worldToScreen,
               WalkState state, Visit& visit) {
-    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas != &batchRoot) {
+    if (const Canvas* canvas = static_cast<const Canvas*>(object.GetComponentWithRole(kCanvasRole));
+        canvas && canvas != &batchRoot) {
         // A disabled canvas hides its tree; one that overrides sorting draws in its own turn.
         if (!canvas->Enabled() || canvas->overrideSorting) return;
     }
     Apply(object, worldToScreen, state);
     for (const auto& component : object.Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsActiveAndEnabled())
-            visit(*graphic, state);
+        if (component->HasRole(kGraphicRole) && component->IsActiveAndEnabled())
+            visit(static_cast<Graphic&>(*component), state);
     for (const auto& child : object.Children())
         if (child->ActiveSelf()) WalkNode(*child, batchRoot, worldToScreen, state, visit);
 }

@@ -34,6 +34,7 @@ void QBPluginSDKDesktop::InitADS(const std::string& adsCfg, float) {
         if (auto plain = engine::Files::ReadText(file)) {
             text = std::move(*plain);
             source = file.string();
+            engine::Log::Info("QBADSCfg: replaced by " + source);
         } else {
             engine::Log::Error(file.string() + ": cannot read the ads configuration; using QBADSCfg");
         }

@@ -1,7 +1,11 @@
 // The game's entry point to the advert SDK: banner, rectangle and interstitial adverts, and
-// rewarded videos. Its switches come from the scene data; with IsInitAd off every advert call
-// does nothing.
+// rewarded videos. When it wakes it installs the framework's event manager and scheduler,
+// starts the plug-in SDK and picks the store channel's table; every frame it advances the
+// scheduler and sends the back key to the SDK. Its switches come from the scene data; with
+// IsInitAd off every advert call, the back key and the scheduler do nothing.
 #pragma once
+
+#include <string>
 
 #include "engine/core/Routine.h"
 #include "ui/SceneSingleton.h"
@@ -11,6 +15,9 @@ namespace game {
 class QbSdk : public SceneSingleton<QbSdk> {
     TB_COMPONENT(QbSdk)
   public:
+    // Decrypts the SDK configuration assets; a build setting shared with whoever encrypts them.
+    static const std::string key;
+
     // Master switch for adverts.
     bool IsInitAd = false;
     // Rewards are granted at once, without an advert.
@@ -31,6 +38,15 @@ class QbSdk : public SceneSingleton<QbSdk> {
     void OnWatchAd_ByGetTextTipBtn();
     void OnWatchAd_ByGetAnswerTipBtn();
     void OnWatchAd_ByOpenTishiPanel();
+
+    // The store channel's table; "Configs/ChannelDefualtCfg" for a channel without one.
+    static std::string ChannelCfgPath(const std::string& channelName);
+
+    void Update() override;
+    void LateUpdate() override;
+
+  protected:
+    void OnSingletonInit() override;
 
   private:
     engine::Routine ShowBannerAtEndOfFrame();

@@ -41,7 +41,9 @@ TEST(CommandLine, EveryFlagIsRead) {
                              "--sdk-config",
                              config,
                              "--log",
-                             (dir / "run.log").string()});
+                             (dir / "run.log").string(),
+                             "--record",
+                             (dir / "played.json").string()});
     ASSERT_EQ(line.error, "");
     const engine::LaunchOptions& o = line.options;
     EXPECT_TRUE(o.headless);
@@ -57,6 +59,7 @@ TEST(CommandLine, EveryFlagIsRead) {
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.sdkConfig, config);
     EXPECT_EQ(o.logFile, (dir / "run.log").string());
+    EXPECT_EQ(o.record, (dir / "played.json").string());
     EXPECT_FALSE(line.help);
 }
 
@@ -118,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--play-script", "/no/such.json"}, "--play-script: no file '/no/such.json'"},
         BadLine{{"--screenshot", "/no/such/dir/shot.png"},
                 "--screenshot: no directory for '/no/such/dir/shot.png'"},
+        BadLine{{"--record", "/no/such/dir/played.json"},
+                "--record: no directory for '/no/such/dir/played.json'"},
         BadLine{{"--assets", kLongName}, "--assets: no directory '" + kLongName + "'"},
         BadLine{{"--sdk-config", kLongName}, "--sdk-config: no file '" + kLongName + "'"},
         BadLine{{"--log", kLongName + "/log.txt"}, "--log: no directory for '" + kLongName + "/log.txt'"},

@@ -15,6 +15,7 @@
 #include "flow/Flowchart.h"
 #include "game/GameFacade.h"
 #include "game/LevelSystem.h"
+#include "sdk/facade/EXPluginSDKUtil.h"
 #include "sdk/plugin/QBPluginSDKMgr.h"
 #include "sdk/plugin/QBSystem.h"
 #include "support/TestPaths.h"
@@ -77,10 +78,13 @@ ScreensFixture::ScreensFixture(const std::filesystem::path& assetRoot, std::stri
     engine::EventSystem::Reset();
     auto other = std::make_shared<RecordingOtherSdk>();
     otherSdk = other.get();
-    QBPluginSDK::QBPluginSDKMgr::Init(std::make_unique<RealNameSystem>(std::move(other)));
+    // The SDK facade starts whatever system the scene's start-up is given.
+    game::EXPluginSDKUtil::UseSystem([other] { return std::make_unique<RealNameSystem>(other); });
+    QBPluginSDK::QBPluginSDKMgr::Init(std::make_unique<RealNameSystem>(other));
 }
 
 ScreensFixture::~ScreensFixture() {
+    game::EXPluginSDKUtil::UseSystem({});
     engine::EventSystem::Reset();
     engine::Input::Reset();
     engine::Audio::Close();

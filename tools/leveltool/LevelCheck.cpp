@@ -1,0 +1,258 @@
+#include "tools/leveltool/LevelCheck.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "app/script/PlayScript.h"
+#include "commands/ButtonClickedCustom.h"
+#include "commands/CallMethodByName.h"
+#include "commands/GetPosValue.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/reflect/CallbackList.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/resources/Resources.h"
+#include "flow/Block.h"
+#include "flow/EventHandler.h"
+#include "flow/Flowchart.h"
+#include "flow/commands/TweenCommand.h"
+#include "game/CallArguments.h"
+#include "hints/Card.h"
+#include "items/ItemCatalogue.h"
+#include "items/ItemInteractionByVyne.h"
+#include "items/PickItemDrag.h"
+#include "items/StoreItem.h"
+#include "tools/leveltool/LevelWalk.h"
+#include "tools/leveltool/LevelWorld.h"
+
+namespace leveltool {
+
+namespace {
+
+const char* const kItemCatalogue = "Jsons/Item";
+const char* const kCardCatalogue = "Jsons/Card";
+
+// The shipped item catalogue, or nothing when the game has none yet.
+struct ItemCatalogue {
+    std::set<int> ids;
+    std::set<game::ItemType> types;
+};
+
+class Checker {
+  public:
+    Checker(const std::string& name, const engine::GameObject& level, std::vector<std::string>& problems)
+        : file_("Prefabs/Levels/" + name + ".prefab.json"), level_(level), problems_(problems) {
+        ReadItems();
+        ReadCards();
+    }
+
+    void Run() {
+        CheckBlockStarts();
+        for (flow::Flowchart* flowchart : FlowchartsOf(level_))
+            for (const auto& block : flowchart->Blocks()) {
+                CheckHandler(*block);
+                for (const auto& command : block->Commands()) CheckCommand(*command);
+            }
+        for (const BoundCall& bound : BoundCalls(level_)) CheckBoundCall(bound);
+        CheckCollectables();
+        if (!endsInSettlement_)
+            Report(ObjectPath(level_), "no command calls ShowJieSuan_PanelInfo: the level never ends");
+    }
+
+  private:
+    void Report(const std::string& place, const std::string& message) {
+        problems_.push_back(file_ + ": " + place + ": " + message);
+    }
+
+    void ReadItems() {
+        const std::optional<std::string> text = engine::Resources::LoadText(kItemCatalogue);
+        if (!text) return;
+        std::vector<game::ItemRef> entries;
+        engine::LogCapture capture;
+        if (!game::ReadItemCatalogue(*text, std::string(kItemCatalogue) + ".json", entries)) {
+            for (const engine::LogLine& line : capture.Lines()) problems_.push_back(line.message);
+            return;
+        }
+        items_.emplace();
+        for (const game::ItemRef& item : entries) {
+            items_->ids.insert(item->ID);
+            items_->types.insert(item->ItemType);
+        }
+    }
+
+    void ReadCards() {
+        const std::optional<std::string> text = engine::Resources::LoadText(kCardCatalogue);
+        if (!text) return;
+        std::vector<game::Card> cards;
+        std::string error;
+        if (!game::ParseCards(*text, cards, error)) {
+            problems_.push_back(std::string(kCardCatalogue) + ".json: " + error);
+            return;
+        }
+        cardIds_.emplace();
+        for (const game::Card& card : cards) cardIds_->insert(card.Id);
+    }
+
+    void CheckBlockStarts() {
+        const std::vector<BlockStart> starts = BlockStarts(level_);
+        for (const BlockStart& start : starts)
+            if (!start.flowchart->FindBlock(start.blockName))
+                Report(start.by, "starts the block \"" + start.blockName + "\", which " +
+                                     ObjectPath(*start.flowchart->GetGameObject()) + " does not have");
+        for (flow::Flowchart* flowchart : FlowchartsOf(level_)) {
+            for (const auto& block : flowchart->Blocks()) {
+                if (block->GetEventHandler()) continue;
+                // A block's call of itself is a jump, not a start.
+                const bool started = std::any_of(starts.begin(), starts.end(), [&](const BlockStart& start) {
+                    return start.flowchart == flowchart && start.blockName == block->blockName &&
+                           start.fromBlock != block.Get();
+                });
+                if (!started)
+                    Report(BlockPlace(*block),
+                           "nothing starts this block (no event handler, call or component)");
+            }
+        }
+    }
+
+    // Objects found by name at run time: in the level or in the main scene around it.
+    void CheckNamed(const std::string& place, const std::string& objectName, const char* what) {
+        if (ObjectsNamed(objectName).empty())
+            Report(place, std::string(what) + " \"" + objectName + "\": no such object");
+    }
+
+    void CheckMethod(const std::string& place, const std::vector<const engine::GameObject*>& targets,
+                     const std::string& targetName, const std::string& method) {
+        for (const engine::GameObject* target : targets)
+            for (const auto& component : target->Components())
+                if (component->Type().FindMethod(method)) return;
+        Report(place,
+               "no component of \"" + targetName + "\" has a method \"" + method + "\" to call by name");
+    }
+
+    void CheckCommand(const flow::Command& command) {
+        const std::string place = CommandPlace(command);
+        if (const auto* byName = dynamic_cast<const game::CallMethodByName*>(&command)) {
+            CheckCallByName(place, *byName);
+        } else if (const auto* tween = dynamic_cast<const flow::TweenCommand*>(&command)) {
+            if (!tween->TargetObjectByName.Variable() && !tween->TargetObjectByName.Literal().empty())
+                CheckNamed(place, tween->TargetObjectByName.Literal(), "TargetObjectByName");
+        } else if (const auto* position = dynamic_cast<const game::GetPosValue*>(&command)) {
+            if (!position->TargetObjectName.empty())
+                CheckNamed(place, position->TargetObjectName, "TargetObjectName");
+        } else if (const auto* use = dynamic_cast<const game::ItemInteractionByVyne*>(&command)) {
+            CheckItemType(place, use->itemType);
+        }
+    }
+
+    void CheckHandler(const flow::Block& block) {
+        const std::string place = BlockPlace(block) + " (" +
+                                  (block.GetEventHandler() ? block.GetEventHandler()->Type().name : "") + ")";
+        if (const auto* custom = dynamic_cast<const game::ButtonClickedCustom*>(block.GetEventHandler());
+            custom && !custom->targetButton)
+            CheckNamed(place, custom->mButtonName, "mButtonName");
+        if (const auto* drop = dynamic_cast<const game::PickItemDrag*>(block.GetEventHandler()))
+            for (game::ItemType type : drop->itemTypes) CheckItemType(place, type);
+    }
+
+    void CheckCallByName(const std::string& place, const game::CallMethodByName& call) {
+        std::vector<engine::GameObject*> targets;
+        std::string targetName = call.targetObjectName;
+        if (call.targetObject) {
+            targets.push_back(call.targetObject.Get());
+            targetName = call.targetObject->Name();
+        } else {
+            targets = ObjectsNamed(call.targetObjectName);
+            if (targets.empty()) {
+                Report(place, "targetObjectName \"" + call.targetObjectName + "\": no such object");
+                return;
+            }
+        }
+        if (call.methodName.Variable()) return;
+        const std::string& method = call.methodName.Literal();
+        CheckMethod(place, {targets.begin(), targets.end()}, targetName, method);
+        if (method == "ShowJieSuan_PanelInfo") endsInSettlement_ = true;
+        if (call.value.Variable()) return;
+        const std::string& argument = call.value.Literal();
+        if (method == "PlaySoundByIE") {
+            const std::vector<std::string> pieces = game::SplitAtDashes(argument);
+            if (pieces.size() >= 2) CheckSound(place, "Audios/" + pieces[0]);
+        } else if (method == "ChangeBGAC") {
+            CheckSound(place, argument);
+        } else if (method == "StoreItem") {
+            CheckItemId(place, argument);
+        } else if (method == "UpdateCardInfo") {
+            int id = 0;
+            if (cardIds_ && (!game::ParseDecimal(argument, id) || !cardIds_->count(id)))
+                Report(place, "card id \"" + argument + "\" is not in " + kCardCatalogue);
+        }
+    }
+
+    void CheckBoundCall(const BoundCall& bound) {
+        if (!bound.target) return;  // the scene loader reports dangling references
+        CheckMethod(bound.place, {bound.target}, bound.target->Name(), bound.method);
+    }
+
+    void CheckCollectables() {
+        std::vector<game::StoreItem*> collectables;
+        level_.GetComponentsInChildren(collectables, true);
+        for (const game::StoreItem* store : collectables)
+            CheckItemId(ComponentPlace(*store), std::to_string(store->Id));
+    }
+
+    void CheckSound(const std::string& place, const std::string& path) {
+        if (!engine::Resources::Load<engine::AudioClip>(path)) Report(place, "no sound \"" + path + "\"");
+    }
+
+    void CheckItemId(const std::string& place, const std::string& id) {
+        if (!items_) return;
+        int value = 0;
+        if (!game::ParseDecimal(id, value) || !items_->ids.count(value))
+            Report(place, "item id \"" + id + "\" is not in " + kItemCatalogue);
+    }
+
+    void CheckItemType(const std::string& place, game::ItemType type) {
+        if (items_ && !items_->types.count(type))
+            Report(place, "item type \"" + std::string(game::ItemTypeName(type)) + "\" has no entry in " +
+                              kItemCatalogue);
+    }
+
+    std::string file_;
+    const engine::GameObject& level_;
+    std::vector<std::string>& problems_;
+    std::optional<ItemCatalogue> items_;
+    std::optional<std::set<int>> cardIds_;
+    bool endsInSettlement_ = false;
+};
+
+void CheckSolutions(const std::string& name, const std::filesystem::path& assetRoot,
+                    std::vector<std::string>& problems) {
+    for (const char* road : {"win", "lose"}) {
+        const std::string file = "Solutions/" + name + "." + road + ".json";
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(assetRoot / file, error)) {
+            problems.push_back(file + ": the level has no " + road + " solution script");
+            continue;
+        }
+        std::string why;
+        if (!game::LoadPlayScript(assetRoot / file, why)) problems.push_back(file + ": " + why);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckLevel(LevelWorld& world, const std::string& name,
+                                    const std::filesystem::path& assetRoot) {
+    std::vector<std::string> problems;
+    const engine::GameObject* level = world.PlaceLevel(name);
+    if (level) {
+        Checker(name, *level, problems).Run();
+    } else {
+        problems = world.BuildErrors();
+    }
+    CheckSolutions(name, assetRoot, problems);
+    return problems;
+}
+
+}  // namespace leveltool
