@@ -13,13 +13,16 @@ std::string Script(const char* name) {
     return (testing_support::AssetsDir() / "Solutions" / (std::string("Consent.") + name + ".json")).string();
 }
 
+// On every screen shape the solution scripts are played on.
 TEST(ConsentScripts, RefusedThenAcceptedThenTheSecondLaunch) {
-    GameProcess game;
-    for (const char* name : {"refuse", "accept", "second-launch"}) {
-        SCOPED_TRACE(name);
-        const GameResult result = game.Run({"--play-script", Script(name)});
-        EXPECT_EQ(result.exitCode, 0) << result.output;
-        EXPECT_NE(result.output.find(": passed"), std::string::npos) << result.output;
+    for (const char* size : {"1080x1920", "720x1280", "1080x2400", "1536x2048", "480x1280", "1920x1080"}) {
+        GameProcess game;
+        for (const char* name : {"refuse", "accept", "second-launch"}) {
+            SCOPED_TRACE(std::string(name) + " at " + size);
+            const GameResult result = game.Run({"--size", size, "--play-script", Script(name)});
+            EXPECT_EQ(result.exitCode, 0) << result.output;
+            EXPECT_NE(result.output.find(": passed"), std::string::npos) << result.output;
+        }
     }
 }
 
