@@ -82,6 +82,7 @@ void UserXY::onChangeUserOrPolicy() {
 void UserXY::onAccept() {
     engine::SettingsStore::SetInt(kAcceptUserAgreementKey, 1);
     SetActive(xieyiPanel, false);
+    // The SDK hears of the acceptance at most once a run.
     if (!init_QBPluginSDK) TellSdk();
 }
 
