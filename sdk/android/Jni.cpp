@@ -233,7 +233,8 @@ jobject Jni::AppClassLoader(JNIEnv* env, std::string_view className) {
 
 jclass Jni::FindClass(JNIEnv* env, std::string_view name) {
     const std::string slashed = SlashedName(name);
-    if (classLoader.loader) {
+    // A class loader loads classes by name, not array types by descriptor.
+    if (classLoader.loader && !name.starts_with('[')) {
         LocalRef<jstring> dotted(env, NewString(env, DottedName(name)));
         const jvalue args[] = {JArg(dotted.Get())};
         auto* found =

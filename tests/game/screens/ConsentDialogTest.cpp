@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ScreensFixture.h"
 #include "engine/anim/Animator.h"
@@ -193,6 +194,25 @@ TEST_F(ConsentDialog, WithTheFeatureOff_NoDialogAndNoSdkCall) {
     EXPECT_FALSE(fixture.Object("Accept_Bt")->ActiveSelf());
     dialog->Close(0);
     EXPECT_FALSE(fixture.Object("XieYi_Panel")->ActiveSelf());
+}
+
+TEST(HomeDocumentLinks, EachLinkShowsItsDocumentOverTheMask_TheMaskHidesBoth) {
+    ScreensFixture fixture;
+    fixture.Start();
+    fixture.StepSeconds(0.2f);
+    const std::pair<const char*, const char*> links[] = {{"XieYiLinks/XiYi_Bt", "XiYi_Img"},
+                                                         {"XieYiLinks/ZhengCe_Bt", "ZhengCe_Img"}};
+    for (const auto& [link, document] : links) {
+        SCOPED_TRACE(link);
+        fixture.Tap(link);
+        EXPECT_TRUE(fixture.Active("Mask_Bt"));
+        EXPECT_TRUE(fixture.Active(document));
+        EXPECT_NE(fixture.Active("XiYi_Img"), fixture.Active("ZhengCe_Img"));
+        fixture.Tap("Mask_Bt");
+        EXPECT_FALSE(fixture.Active("Mask_Bt"));
+        EXPECT_FALSE(fixture.Active("XiYi_Img"));
+        EXPECT_FALSE(fixture.Active("ZhengCe_Img"));
+    }
 }
 
 }  // namespace
