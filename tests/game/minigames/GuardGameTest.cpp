@@ -501,4 +501,23 @@ TEST_F(GlidingShotEndings, TouchingTheJk2ZoneGlidesToTheFsPointBlinksItFromTwoSe
     EXPECT_EQ(ShownCount(), 0);
 }
 
+// Sounds are played at the data flowchart's "Volume" as it is at that moment.
+TEST(GuardSounds, FiringAndBurstingSoundAtTheVolumeOfTheMoment) {
+    game_test::FacadeFixture fixture;
+    fixture.LoadAndStart();
+    fixture.world.AddObjects(Stage({.shot = R"({"type": "Brid_Bullet", "EffectAC": "Audios/delete"})",
+                                    .launcherFields = R"("IsCanShoot": true, "BulletAC": "Audios/chouti")"}));
+    Place("Guarded", {50, 0, 0});
+    fixture.audio->ClearPlayed();
+    fixture.Data().SetFloatVariable("Volume", 0.25f);
+    fixture.world.World().Step(1, kDt);
+    GuardStage::Click(GuardStage::Entry(0));
+    fixture.Data().SetFloatVariable("Volume", 0.75f);
+    fixture.world.World().Step(26, kDt);
+    const std::vector<engine::PlayedSound> expected = {{.clip = "chouti", .volume = 0.25f, .oneShot = true},
+                                                       {.clip = "delete", .volume = 0.25f, .oneShot = true},
+                                                       {.clip = "chouti", .volume = 0.75f, .oneShot = true}};
+    EXPECT_EQ(fixture.audio->Played(), expected);
+}
+
 }  // namespace
