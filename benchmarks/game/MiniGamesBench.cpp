@@ -97,13 +97,16 @@ void BM_SlotMachineLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SlotMachineLevelFrame)->Unit(benchmark::kMicrosecond);
 
-// The arcade level after its start button: one steering control always held (they take turns
-// every second) and an ordinary shot every 0.2 s, so the pool cycles and shots stop on the
-// invaders. The invaders are lifted back every 5 s (outside the measurement) so that none ever
-// lands. Shots are fired by the controller's own operation; the tap's road through the
-// flowchart is not counted. Each change of control puts a finger down, for which the event
-// system makes its pointer record: one allocation a touch, not a frame.
+// The arcade level after its start button, steering all the time (left and right take turns
+// every second) and firing an ordinary shot every 0.2 s, so the pool cycles and shots stop on
+// the invaders. The invaders are lifted back every 5 s (outside the measurement) so that none
+// ever lands. Shots are fired by the controller's own operation; the tap's road through the
+// flowchart is not counted. Argument 0 steers by calling the controller once a frame, as the
+// hold trigger does: the game's logic. Argument 1 holds a finger on the arrows instead, so the
+// frame also pays the event system's raycast of the held pointer; each change of arrow puts a
+// finger down, for which it makes its pointer record (one allocation a touch).
 void BM_ShooterLevelFrame(benchmark::State& state) {
+    const bool byFinger = state.range(0) == 1;
     ShippedLevel level(7);
     engine::SendMessage(engine::GameObject::Find("Level8"), "ExecuteBlock", std::string("StartTapped"));
     engine::FrameLoop::Step(kFrame);
@@ -114,15 +117,18 @@ void BM_ShooterLevelFrame(benchmark::State& state) {
                                    engine::GameObject::Find("Alien3")->GetTransform()};
     const float startY = aliens[0]->LocalPosition().y;
     const char* pads[] = {"Level8/Arcade/LeftPad", "Level8/Arcade/RightPad"};
-    engine::Input::InjectPointerDownOn(pads[0]);
+    if (byFinger) engine::Input::InjectPointerDownOn(pads[0]);
     std::uint64_t frameAllocations = 0;
     int frame = 0;
     int shots = 0;
     for (auto _ : state) {
+        const bool left = (frame / 60) % 2 == 0;
         if (++frame % 60 == 0) {
             state.PauseTiming();
-            engine::Input::InjectPointerUpOn(pads[(frame / 60 + 1) % 2]);
-            engine::Input::InjectPointerDownOn(pads[(frame / 60) % 2]);
+            if (byFinger) {
+                engine::Input::InjectPointerUpOn(pads[(frame / 60 + 1) % 2]);
+                engine::Input::InjectPointerDownOn(pads[(frame / 60) % 2]);
+            }
             if (frame % 300 == 0)
                 for (engine::Transform* alien : aliens) {
                     engine::Vector3 at = alien->LocalPosition();
@@ -132,6 +138,7 @@ void BM_ShooterLevelFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         const std::uint64_t before = bench::AllocationCount();
+        if (!byFinger) left ? shooter->CtrlLeftMove() : shooter->CtrlRightMove();
         if (frame % 12 == 0) {
             shooter->OnZiDan_BtClick();
             ++shots;
@@ -144,7 +151,7 @@ void BM_ShooterLevelFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frameAllocations), benchmark::Counter::kAvgIterations);
     state.counters["shots"] = shots;
 }
-BENCHMARK(BM_ShooterLevelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShooterLevelFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A launcher of all three kinds with a player aside, launching once a second; measured after
 // 20 s, when every pool entry is in flight and being placed again in turn.
