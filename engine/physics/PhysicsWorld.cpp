@@ -148,7 +148,6 @@ void PhysicsWorld::Remove(Collider2D& collider) {
     if (collider.slot_ < 0) return;
     const std::size_t slot = static_cast<std::size_t>(collider.slot_);
     world_->DestroyBody(entries_[slot].body);
-    entries_[slot].local.Clear();
     spareShapes_.push_back(std::move(entries_[slot].local));
     if (slot + 1 != entries_.size()) {
         entries_[slot] = std::move(entries_.back());
