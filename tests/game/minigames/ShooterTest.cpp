@@ -12,14 +12,12 @@
 #include "engine/reflect/Register.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/resources/Resources.h"
 #include "flow/Flowchart.h"
 #include "game/FacadeFixture.h"
 #include "game/TestComponents.h"
 #include "minigames/Bullet.h"
 #include "minigames/DaFeiJiComponent.h"
 #include "minigames/Enemy.h"
-#include "minigames/ScreenMgr.h"
 
 namespace shooter_test {
 
