@@ -186,8 +186,7 @@ ScriptStep Step(const json& entry) {
     if (actions.size() != 1)
         Fail(
             "a step needs exactly one of \"tap\", \"drag\", \"hold\", \"release\", \"wait\", \"back\", "
-            "\"call\", "
-            "\"expect\"");
+            "\"closeAd\", \"quits\", \"call\", \"expect\"");
     const std::string& action = actions.front();
     const json& body = entry[action];
 
@@ -200,6 +199,15 @@ ScriptStep Step(const json& entry) {
     if (action == "back") {
         if (body != json(true)) Fail("\"back\" must be true");
         return BackStep{};
+    }
+    if (action == "closeAd") {
+        if (body != json("interstitial") && body != json("rewardedvideo"))
+            Fail("\"closeAd\" must be \"interstitial\" or \"rewardedvideo\"");
+        return CloseAdStep{body.get<std::string>()};
+    }
+    if (action == "quits") {
+        if (body != json(true)) Fail("\"quits\" must be true");
+        return QuitsStep{};
     }
     if (action == "drag") {
         if (!body.is_object()) Fail("\"drag\" must be an object");
@@ -251,7 +259,8 @@ ScriptStep Step(const json& entry) {
 
 void Header(const json& document, PlayScript& script) {
     if (!document.is_object()) Fail("a script is a JSON object with \"steps\"");
-    OnlyKeys(document, {"settings", "files", "unlockAll", "sdkConfig", "seed", "steps", "note"}, "the script");
+    OnlyKeys(document, {"settings", "files", "unlockAll", "sdkConfig", "seed", "steps", "note"},
+             "the script");
     if (auto settings = document.find("settings"); settings != document.end()) {
         if (!settings->is_object()) Fail("\"settings\" must be an object of keys and values");
         for (const auto& [key, value] : settings->items()) {

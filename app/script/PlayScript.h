@@ -21,6 +21,9 @@
 //   {"release": true}                                                  lets go where the pointer is
 //   {"wait": SECONDS}                                                  game time, at most 3600
 //   {"back": true}                                                     the phone's back key
+//   {"closeAd": "interstitial"}  or "rewardedvideo"    taps the close button of the full-screen
+//                                        advert of that kind, which must be on screen
+//   {"quits": true}                                    the game has asked to end the run
 //   {"call": {"object": "UICanvas", "method": "UnlockAllLevel", "arg": "text"}}
 //   {"expect": {"panelOnTop": "JieSuan_Panel"}}
 //   {"expect": {"object": PATH, "active": true}}     also "sprite": NAME, "text": TEXT,
@@ -78,6 +81,11 @@ struct WaitStep {
     float seconds = 0.0f;
 };
 struct BackStep {};
+struct CloseAdStep {
+    // "interstitial" or "rewardedvideo".
+    std::string kind;
+};
+struct QuitsStep {};
 struct CallStep {
     std::string object;
     std::string method;
@@ -100,7 +108,8 @@ struct ExpectStep {
     float tolerance = 0.01f;
 };
 
-using ScriptStep = std::variant<TapStep, DragStep, ReleaseStep, WaitStep, BackStep, CallStep, ExpectStep>;
+using ScriptStep = std::variant<TapStep, DragStep, ReleaseStep, WaitStep, BackStep, CloseAdStep, QuitsStep,
+                                CallStep, ExpectStep>;
 
 struct PlayScript {
     // The file it was read from, for messages.

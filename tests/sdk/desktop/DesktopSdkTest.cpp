@@ -15,6 +15,7 @@
 #include "sdk/ads/QBBannerUnit.h"
 #include "sdk/desktop/DesktopADSPlugin.h"
 #include "sdk/desktop/DesktopAdsConfig.h"
+#include "sdk/desktop/DesktopDialogPlugin.h"
 #include "sdk/desktop/QBPluginSDKDesktop.h"
 #include "sdk/plugin/QBOtherSDKPlugin.h"
 #include "sdk/plugin/QBPluginSDKMgr.h"
@@ -25,6 +26,7 @@ namespace {
 using QBPluginSDK::QBPluginSDKMgr;
 using QBPluginSDK::Desktop::DesktopAdKind;
 using QBPluginSDK::Desktop::DesktopAdsConfig;
+using QBPluginSDK::Desktop::DesktopDialogPlugin;
 using QBPluginSDK::Desktop::QBPluginSDKDesktop;
 using Calls = std::vector<std::string>;
 
@@ -206,7 +208,12 @@ TEST_F(DesktopSdk, SystemCalls_ChannelQuitAndConsent) {
     QBPluginSDKMgr::SetAppPauseOnBackground(true);
     EXPECT_TRUE(system_->PausesOnBackground());
     EXPECT_FALSE(engine::Platform::QuitRequested());
+    // The back key asks first; only a confirmed answer ends the run.
     QBPluginSDKMgr::ExiteGame();
+    EXPECT_FALSE(engine::Platform::QuitRequested());
+    const auto question = DesktopDialogPlugin::Top();
+    ASSERT_TRUE(question);
+    DesktopDialogPlugin::Answer(question->id, true);
     EXPECT_TRUE(engine::Platform::QuitRequested());
     engine::Platform::CancelQuit();
 }
