@@ -83,6 +83,10 @@ void PlayRecorder::KeepPresets(const PlayScript& script) {
         presets_["files"] = files;
     }
     if (script.unlockAll) presets_["unlockAll"] = true;
+    json switches = json::object();
+    if (script.isInitAd) switches["IsInitAd"] = *script.isInitAd;
+    if (script.openTestModeRewardeAd) switches["OpenTestMode_RewardeAd"] = *script.openTestModeRewardeAd;
+    if (!switches.empty()) presets_["sdkSwitches"] = switches;
 }
 
 void PlayRecorder::Start(std::uint32_t seed) {

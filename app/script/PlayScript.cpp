@@ -259,7 +259,8 @@ ScriptStep Step(const json& entry) {
 
 void Header(const json& document, PlayScript& script) {
     if (!document.is_object()) Fail("a script is a JSON object with \"steps\"");
-    OnlyKeys(document, {"settings", "files", "unlockAll", "sdkConfig", "seed", "steps", "note"},
+    OnlyKeys(document,
+             {"settings", "files", "unlockAll", "sdkConfig", "sdkSwitches", "seed", "steps", "note"},
              "the script");
     if (auto settings = document.find("settings"); settings != document.end()) {
         if (!settings->is_object()) Fail("\"settings\" must be an object of keys and values");
@@ -293,6 +294,15 @@ void Header(const json& document, PlayScript& script) {
         if (engine::json_read::NestedDeeperThan(*sdk, kDeepestFile))
             Fail("\"sdkConfig\" is nested deeper than " + std::to_string(kDeepestFile) + " levels");
         script.sdkConfig = *sdk;
+    }
+    if (auto switches = document.find("sdkSwitches"); switches != document.end()) {
+        if (!switches->is_object()) Fail("\"sdkSwitches\" must be an object");
+        OnlyKeys(*switches, {"IsInitAd", "OpenTestMode_RewardeAd"}, "\"sdkSwitches\"");
+        for (const auto& [key, value] : switches->items())
+            if (!value.is_boolean()) Fail("\"" + key + "\" must be true or false");
+        if (switches->contains("IsInitAd")) script.isInitAd = (*switches)["IsInitAd"].get<bool>();
+        if (switches->contains("OpenTestMode_RewardeAd"))
+            script.openTestModeRewardeAd = (*switches)["OpenTestMode_RewardeAd"].get<bool>();
     }
     if (auto seed = document.find("seed"); seed != document.end()) {
         if (!seed->is_number_integer() || !engine::json_read::Integer<std::uint32_t>(*seed))

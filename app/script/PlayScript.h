@@ -6,6 +6,7 @@
 //     "files": {"Level.json": [...]},
 //     "unlockAll": false,
 //     "sdkConfig": {"units": {}},
+//     "sdkSwitches": {"IsInitAd": true, "OpenTestMode_RewardeAd": false},
 //     "seed": 7,
 //     "steps": [ {"tap": "Start_Bt"}, {"wait": 0.5}, {"expect": {"panelOnTop": "Level_Panel"}} ] }
 //
@@ -36,6 +37,7 @@
 //
 // "sdkConfig" replaces the desktop SDK's advert configuration for the run (an object of the
 // desktop SDK's schema; {"units": {}} loads no advert), unless --sdk-config names one.
+// "sdkSwitches" sets the SDK facade's switches of the scene (either or both) once it has started.
 //
 // Files named in "files" and "expect" are relative paths inside the data directory. A JSON value
 // is written as the game writes its files (UTF-8 with a byte-order mark); a string is written
@@ -119,6 +121,9 @@ struct PlayScript {
     std::vector<std::pair<std::string, nlohmann::json>> files;
     bool unlockAll = false;
     std::optional<nlohmann::json> sdkConfig;
+    // The SDK facade's scene switches, where the script sets them.
+    std::optional<bool> isInitAd;
+    std::optional<bool> openTestModeRewardeAd;
     // The random seed of the run, unless the command line gives one.
     std::optional<std::uint32_t> seed;
     std::vector<ScriptStep> steps;

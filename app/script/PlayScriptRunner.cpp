@@ -18,6 +18,7 @@
 #include "game/GameFacade.h"
 #include "minigames/ScreenMgr.h"
 #include "sdk/desktop/DesktopADSPlugin.h"
+#include "sdk/facade/QbSdk.h"
 #include "sdk/plugin/QBPluginSDKMgr.h"
 
 namespace game {
@@ -95,6 +96,11 @@ void PlayScriptRunner::Tick() {
             GameFacade* facade = GameFacade::Instance();
             if (!facade) return Fail("\"unlockAll\" needs the game's facade, and the scene has none");
             facade->UnlockAllLevel();
+        }
+        if (script_.isInitAd || script_.openTestModeRewardeAd) {
+            QbSdk* sdk = QbSdk::Instance();
+            if (script_.isInitAd) sdk->IsInitAd = *script_.isInitAd;
+            if (script_.openTestModeRewardeAd) sdk->OpenTestMode_RewardeAd = *script_.openTestModeRewardeAd;
         }
     }
     while (step_ < script_.steps.size()) {
