@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "../AdsFixture.h"
@@ -129,6 +130,29 @@ TEST_F(DesktopSdk, Banner_NeverPositioned_SitsAtTheBottomCentre) {
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(std::tuple(placed[0].x, placed[0].y, placed[0].width, placed[0].height),
               std::tuple(540, 1870, 640, 100));
+}
+
+// The game passes 1 / its UI scale: a placed advert keeps its share of any screen size.
+TEST_F(DesktopSdk, PlacedAdverts_AreSizedByTheScaleFactorOfTheirInit) {
+    struct Case {
+        float scaleFactor;
+        int width, height;
+    };
+    engine::Platform::SetScreenSize(720, 1280);
+    for (const Case& c : {Case{2.0f / 3.0f, 427, 67}, Case{0.5f, 320, 50}, Case{0.0f, 640, 100},
+                          Case{std::numeric_limits<float>::quiet_NaN(), 640, 100}}) {
+        QBPluginSDKMgr::InitADS(kConfig, c.scaleFactor);
+        ads_ = system_->Ads();
+        CreateAndLoad("banner");
+        Advance(1.0);
+        ads_->ShowAds("banner");
+        const auto placed = ads_->Screen().placed;
+        ASSERT_EQ(placed.size(), 1u) << c.scaleFactor;
+        EXPECT_EQ(std::tuple(placed[0].x, placed[0].y, placed[0].width, placed[0].height),
+                  std::tuple(360, 1280 - c.height / 2, c.width, c.height))
+            << c.scaleFactor;
+    }
+    engine::Platform::SetScreenSize(1080, 1920);
 }
 
 TEST_F(DesktopSdk, Interstitial_CoversTheScreenUntilClosed) {
