@@ -7,6 +7,7 @@
 //     "unlockAll": false,
 //     "sdkConfig": {"units": {}},
 //     "sdkSwitches": {"IsInitAd": true, "OpenTestMode_RewardeAd": false},
+//     "consent": "accepted",
 //     "seed": 7,
 //     "steps": [ {"tap": "Start_Bt"}, {"wait": 0.5}, {"expect": {"panelOnTop": "Level_Panel"}} ] }
 //
@@ -38,6 +39,10 @@
 // "sdkConfig" replaces the desktop SDK's advert configuration for the run (an object of the
 // desktop SDK's schema; {"units": {}} loads no advert), unless --sdk-config names one.
 // "sdkSwitches" sets the SDK facade's switches of the scene (either or both) once it has started.
+//
+// "consent" is how the run finds the player's consent: "accepted" (the default, as if an earlier
+// run had accepted), "asked" (never accepted: the consent dialog opens, a first launch) or
+// "kept" (the data directory's store as it is, for a later launch of an earlier script's run).
 //
 // Files named in "files" and "expect" are relative paths inside the data directory. A JSON value
 // is written as the game writes its files (UTF-8 with a byte-order mark); a string is written
@@ -113,6 +118,8 @@ struct ExpectStep {
 using ScriptStep = std::variant<TapStep, DragStep, ReleaseStep, WaitStep, BackStep, CloseAdStep, QuitsStep,
                                 CallStep, ExpectStep>;
 
+enum class ScriptConsent { Accepted, Asked, Kept };
+
 struct PlayScript {
     // The file it was read from, for messages.
     std::string file;
@@ -124,6 +131,7 @@ struct PlayScript {
     // The SDK facade's scene switches, where the script sets them.
     std::optional<bool> isInitAd;
     std::optional<bool> openTestModeRewardeAd;
+    ScriptConsent consent = ScriptConsent::Accepted;
     // The random seed of the run, unless the command line gives one.
     std::optional<std::uint32_t> seed;
     std::vector<ScriptStep> steps;
@@ -135,6 +143,9 @@ struct PlayScript {
 // be read or is no such script.
 std::optional<PlayScript> LoadPlayScript(const std::filesystem::path& path, std::string& error);
 std::optional<PlayScript> ParsePlayScript(std::string_view text, const std::string& file, std::string& error);
+
+// The header word of a consent ("accepted", "asked", "kept").
+const char* ConsentName(ScriptConsent consent);
 
 // A relative path that stays inside the directory it is taken from (no root, no "..").
 bool IsPlainRelativePath(std::string_view path);
