@@ -248,6 +248,7 @@ void GameFacade::LoadLevel(Level* level) {
     if (const Level* current = mLevelSystem->CurrLevel()) lastLevelId = current->Id;
     if (!level->UnLock) return;
     flow::MusicManager::Instance().StopMusic();
+    mLevelSystem->ClaimDecodedAhead(level->Name);
     UIManager& ui = UIManager::Instance();
     ui.PopAllPanel();
     for (UIPanelType type : kInLevelPanels) ui.PushPanel(type);

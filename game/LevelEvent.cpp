@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/GameFacade.h"
 #include "game/Level.h"
+#include "game/LevelSystem.h"
 #include "game/Level_Panel.h"
 #include "tween/Tween.h"
 
@@ -84,8 +85,11 @@ void LevelEvent::Select() {
                                      .time = kPulseTime,
                                      .easeType = tween::Ease::Linear,
                                      .loopType = tween::Loop::PingPong});
-    if (GameFacade* facade = GameFacade::Instance())
-        if (Level_Panel* panel = facade->LevelPanel()) panel->SetXzgq_QcPos(qcPoint.Get());
+    GameFacade* facade = GameFacade::Instance();
+    if (!facade) return;
+    if (Level_Panel* panel = facade->LevelPanel()) panel->SetXzgq_QcPos(qcPoint.Get());
+    // The second tap starts it: its pictures decode meanwhile.
+    if (LevelSystem* levels = facade->GetLevelSystem(); levels && level) levels->DecodeAhead(level->Name);
 }
 
 void LevelEvent::StopPulse() {

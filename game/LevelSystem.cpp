@@ -3,10 +3,12 @@
 #include "commands/PTextureMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "game/GameFacade.h"
 #include "game/LevelEvent.h"
+#include "game/LevelPictures.h"
 #include "game/Level_Panel.h"
 #include "ui/EngineTool.h"
 
@@ -155,6 +157,28 @@ void LevelSystem::RemoveCurrLevelGo() {
     engine::GameObject::Destroy(levelObject);
     engine::SpriteAtlas::ReleasePicturesAfterFrame(currLevelSprites_);
     if (PTextureMgr* atlases = PTextureMgr::Instance()) atlases->DeleteAtlasesUnder(currLevelSprites_);
+}
+
+void LevelSystem::DecodeAhead(const std::string& name) {
+    if (name == aheadLevel_) return;
+    ForgetDecodedAhead();
+    aheadLevel_ = name;
+    aheadFiles_ = LevelPictureFiles(levelPath + name, kLevelSpritesFolder + name);
+    engine::PicturesAhead::Start(aheadFiles_);
+}
+
+void LevelSystem::ClaimDecodedAhead(const std::string& name) {
+    // The load hands them to the level's first frames; what those do not draw goes when the
+    // level is removed, with the rest of its pictures.
+    if (name != aheadLevel_) engine::PicturesAhead::Drop(aheadFiles_);
+    aheadLevel_.clear();
+    aheadFiles_.clear();
+}
+
+void LevelSystem::ForgetDecodedAhead() {
+    engine::PicturesAhead::Drop(aheadFiles_);
+    aheadLevel_.clear();
+    aheadFiles_.clear();
 }
 
 }  // namespace game

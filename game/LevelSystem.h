@@ -6,6 +6,7 @@
 // progress changes. Button i of LevelGOList belongs to entry i of Levels, whose Id is i + 1.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,14 @@ class LevelSystem : public IGameSystem {
     // Destroys the current level scene if it is still alive.
     void RemoveCurrLevelGo();
 
+    // Starts decoding the pictures of that level's own atlases in the background (the player
+    // selected it), so that its load only makes textures; another level's ahead-decode is dropped.
+    void DecodeAhead(const std::string& name);
+    // The level about to be loaded takes its ahead-decode; any other level's is dropped.
+    void ClaimDecodedAhead(const std::string& name);
+    // Drops an ahead-decode no load claimed (the player left the level select without playing).
+    void ForgetDecodedAhead();
+
     const std::string& FilePath() const { return catalogueFile_.FilePath(); }
     // Writes the whole catalogue; false (logged) when it could not be written.
     bool SaveLevels();
@@ -87,6 +96,9 @@ class LevelSystem : public IGameSystem {
     // The placed level's pictures: released when it is removed, for a phone cannot hold every
     // level's pictures at once.
     std::string currLevelSprites_;
+    // The selected level whose pictures are decoded ahead, until a load claims them.
+    std::string aheadLevel_;
+    std::vector<std::filesystem::path> aheadFiles_;
     engine::Ref<engine::GameObject> changLevel_Grid;
     Level* currLevel = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameFacade.h"
 #include "game/LevelEvent.h"
+#include "game/LevelSystem.h"
 #include "tween/Tween.h"
 #include "ui/UIManager.h"
 
@@ -65,6 +66,9 @@ void Level_Panel::OnEnter() {
 }
 
 void Level_Panel::OnExit() {
+    // Leaving without playing lets go of the selected level's pictures decoded ahead.
+    if (GameFacade* facade = GameFacade::Instance())
+        if (LevelSystem* levels = facade->GetLevelSystem()) levels->ForgetDecodedAhead();
     HideByCanvasGroup();
     if (ChangLevel_Grid) ChangLevel_Grid->SetActive(false);
 }

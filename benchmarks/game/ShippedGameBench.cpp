@@ -2,7 +2,9 @@
 // and headless frames on the home screen and inside each level.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/FrameLoop.h"
@@ -11,6 +13,8 @@
 #include "engine/core/StandardHooks.h"
 #include "engine/core/Tags.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/settings/SettingsStore.h"
@@ -92,6 +96,60 @@ void BM_ShippedLoadLevel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShippedLoadLevel)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// What the player waits for on the main thread when a level starts: its load and its first
+// frame, which makes the level's textures. The target is small so that the software renderer's
+// drawing, which a phone's GPU does not pay, stays out of the figure; a steady frame of the same
+// level is given beside it (next_frame_ms). Removing the level lets its pictures go, so every
+// iteration starts with none of them decoded. Argument: the level's position in the catalogue.
+void MeasureLevelStart(benchmark::State& state, bool decodeAhead) {
+    engine::Platform::SetScreenSize(72, 128);
+    engine::Graphics::CreateTarget(72, 128);
+    {
+        ShippedGame game;
+        game::GameFacade& facade = game.Start();
+        game::LevelSystem& levels = *facade.GetLevelSystem();
+        game::Level* level = &levels.Levels.at(state.range(0));
+        level->UnLock = true;
+        double nextFrameMs = 0.0;
+        for (auto _ : state) {
+            if (decodeAhead) {
+                // The first tap on the level's button; the second comes once the decode is done.
+                state.PauseTiming();
+                levels.DecodeAhead(level->Name);
+                while (!engine::PicturesAhead::Finished())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                state.ResumeTiming();
+            }
+            facade.LoadLevel(level);
+            engine::FrameLoop::Step(kFrame);
+            state.PauseTiming();
+            if (!engine::PicturesAhead::Started().empty())
+                state.SkipWithError("a picture decoded ahead was not taken");
+            const auto before = std::chrono::steady_clock::now();
+            engine::FrameLoop::Step(kFrame);
+            nextFrameMs +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+            facade.RemoveLevelGo();
+            engine::FrameLoop::Step(kFrame);
+            state.ResumeTiming();
+        }
+        state.counters["next_frame_ms"] = nextFrameMs / static_cast<double>(state.iterations());
+    }
+    engine::Graphics::DestroyTarget();
+}
+
+void BM_ShippedLoadLevelCold(benchmark::State& state) {
+    MeasureLevelStart(state, false);
+}
+BENCHMARK(BM_ShippedLoadLevelCold)->DenseRange(0, 8)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same after the level select's first tap on the level's button decoded its pictures ahead:
+// the load and first frame only make the textures.
+void BM_ShippedLoadLevelDecodedAhead(benchmark::State& state) {
+    MeasureLevelStart(state, true);
+}
+BENCHMARK(BM_ShippedLoadLevelDecodedAhead)->DenseRange(0, 8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ShippedLevelFrame(benchmark::State& state) {
     ShippedGame game;

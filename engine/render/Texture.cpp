@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include "engine/io/JsonRead.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/render/PictureDecode.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -76,7 +78,12 @@ Texture::~Texture() {
 SDL_Surface* Texture::Pixels() const {
     if (pixels_ || decodeFailed_) return pixels_.get();
     std::string error;
-    pixels_ = DecodePicture(file_, error);
+    if (std::optional<DecodeJob> ahead = PicturesAhead::Take(file_)) {
+        pixels_ = std::move(ahead->pixels);
+        error = std::move(ahead->error);
+    } else {
+        pixels_ = DecodePicture(file_, error);
+    }
     if (!pixels_) {
         decodeFailed_ = true;
         Log::Error(error);
@@ -94,9 +101,20 @@ void Texture::DecodeTogether(std::span<const Texture* const> textures) {
         if (!texture->pixels_ && !texture->decodeFailed_ && !texture->file_.empty() &&
             std::find(wanted.begin(), wanted.end(), texture) == wanted.end())
             wanted.push_back(texture);
+    // Pictures decoded ahead are taken (waiting for them); only the others are decoded here.
     std::vector<DecodeJob> jobs(wanted.size());
-    for (std::size_t i = 0; i < wanted.size(); ++i) jobs[i].file = wanted[i]->file_;
-    DecodePictures(jobs);
+    std::vector<DecodeJob> rest;
+    std::vector<std::size_t> restAt;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (std::optional<DecodeJob> ahead = PicturesAhead::Take(wanted[i]->file_)) {
+            jobs[i] = std::move(*ahead);
+            continue;
+        }
+        rest.push_back(DecodeJob{.file = wanted[i]->file_, .pixels = nullptr, .error = {}});
+        restAt.push_back(i);
+    }
+    if (!rest.empty()) DecodePictures(rest);
+    for (std::size_t k = 0; k < rest.size(); ++k) jobs[restAt[k]] = std::move(rest[k]);
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         wanted[i]->pixels_ = std::move(jobs[i].pixels);
         if (wanted[i]->pixels_) continue;
@@ -147,6 +165,7 @@ SDL_Texture* Texture::RendererTexture(bool grey) const {
 
 void Texture::ReleasePicture() const {
     if (file_.empty()) return;
+    PicturesAhead::Drop({&file_, 1});
     pixels_.reset();
     normal_.reset();
     grey_.reset();

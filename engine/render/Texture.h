@@ -33,6 +33,8 @@ class Texture final : public RendererResource {
     ~Texture();
 
     const std::string& Name() const { return name_; }
+    // The picture file; empty for pictures made in memory.
+    const std::filesystem::path& File() const { return file_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
 
