@@ -56,9 +56,9 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path,
     }
     for (std::string_view ending : endings) {
         std::filesystem::path file = assetRoot / (std::string(path) + std::string(ending));
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error)) continue;
-        if (!IsInsideRoot(file)) {
+        const AssetPlace place = AssetFiles::Locate(file);
+        if (place == AssetPlace::Missing) continue;
+        if (place == AssetPlace::FileSystem && !IsInsideRoot(file)) {
             Log::Error("Resource path refused (a link leads outside the asset root): " + std::string(path));
             return std::nullopt;
         }
