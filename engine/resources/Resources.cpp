@@ -70,7 +70,9 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path,
 bool Resources::IsInsideRoot(const std::filesystem::path& file) {
     std::error_code fileError, rootError;
     const std::filesystem::path real = std::filesystem::canonical(file, fileError);
-    const std::filesystem::path root = std::filesystem::canonical(assetRoot, rootError);
+    // An empty root (a phone's: its package's) is the working directory.
+    const std::filesystem::path root =
+        std::filesystem::canonical(assetRoot.empty() ? std::filesystem::path(".") : assetRoot, rootError);
     if (fileError || rootError) return false;
     const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
     return rootEnd == root.end();
