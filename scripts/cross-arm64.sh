@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds the game for 64-bit ARM Linux, a phone's processor (unsigned char, stricter
 # alignment, other atomics), with Debian's cross compiler and arm64 libraries: the desktop game
-# as a headless runner, and the phone-only build (its libraries and native entry). Then plays
-# shipped solution scripts with the runner under qemu's user-mode emulation. Slow: not in CI.
+# as a headless runner, and the phone-only build (its libraries and native entry). Then, under
+# qemu's user-mode emulation, starts the phone's entry as a phone would and plays shipped
+# solution scripts with the runner. Slow: not in CI.
 #   scripts/cross-arm64.sh [SCRIPT...]   default: every assets/Solutions/*.json
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +25,8 @@ for binary in "$runner" build/arm64-phone/lib/libmain.so; do
   echo "$binary: $machine"
   [[ "$machine" == "AArch64" ]] || { echo "$binary is not an AArch64 binary" >&2; exit 1; }
 done
+
+scripts/phone-entry-check.sh build/arm64-phone aarch64-linux-gnu-gcc qemu-aarch64
 
 scripts=("$@")
 [[ ${#scripts[@]} -gt 0 ]] || scripts=(assets/Solutions/*.json)
