@@ -1,7 +1,8 @@
 // The phone's entry. SDL's Android activity loads this library (libmain.so) and calls SDL_main
 // on its own thread: the game runs on the whole display, reads its assets from the package
 // (paths relative to its root, which SDL's RWops find among the package's assets), keeps its
-// files in SDL's pref path and follows the device's preferred languages.
+// files in SDL's pref path and follows the device's preferred languages. The native SDK bridge
+// got its Java VM when the library was loaded (sdk/android/JniOnLoad.cpp).
 #include <SDL.h>
 
 #include "engine/app/Application.h"
@@ -9,19 +10,9 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/scene/SceneLoader.h"
 
-#if defined(__ANDROID__)
-#include "sdk/android/Jni.h"
-#endif
-
 namespace {
 
 int RunGame() {
-#if defined(__ANDROID__)
-    // The native SDK bridge calls Java through the activity's VM.
-    JavaVM* vm = nullptr;
-    auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
-    if (env && env->GetJavaVM(&vm) == JNI_OK) QBPluginSDK::Android::Jni::SetVM(vm);
-#endif
     engine::LaunchOptions options;
     options.assets.clear();
     options.width = 0;
