@@ -32,11 +32,20 @@ scripts=("$@")
 [[ ${#scripts[@]} -gt 0 ]] || scripts=(assets/Solutions/*.json)
 passed=0
 failed=0
+play() {  # play SCRIPT DATA_DIR
+  SDL_AUDIODRIVER=dummy qemu-aarch64 "$runner" --headless --assets assets --data-dir "$2" \
+    --play-script "$1" >"$2/out.txt" 2>&1
+}
 for script in "${scripts[@]}"; do
   data=$(mktemp -d)
   start=$(date +%s%N)
-  if SDL_AUDIODRIVER=dummy qemu-aarch64 "$runner" --headless --assets assets --data-dir "$data" \
-       --play-script "$script" >"$data/out.txt" 2>&1; then
+  # A script that keeps the consent of an earlier launch is a second launch: it plays on the
+  # data directory that its group's accepting script (Consent.accept.json) left.
+  earlier=""
+  if grep -q '"consent": *"kept"' "$script"; then
+    earlier=$(dirname "$script")/$(basename "$script" | cut -d. -f1).accept.json
+  fi
+  if { [[ -z "$earlier" ]] || play "$earlier" "$data"; } && play "$script" "$data"; then
     passed=$((passed + 1))
     ms=$((($(date +%s%N) - start) / 1000000))
     printf 'passed  %-40s %3d.%01d s\n' "$script" $((ms / 1000)) $((ms % 1000 / 100))
