@@ -75,8 +75,8 @@ void BM_SlotMachineLevelFrame(benchmark::State& state) {
     ShippedLevel level(6);
     engine::GameObject* machine = engine::GameObject::Find("SlotMachine");
     // Open the wardrobe through its block, as a tap would.
-    engine::SendMessage(engine::GameObject::Find("Level7"), "ExecuteBlockByName",
-                        std::string("WardrobeTapped"));
+    if (engine::SendMessage(engine::GameObject::Find("Level7"), "ExecuteBlock", std::string("WardrobeTapped")) == 0)
+        state.SkipWithError("the wardrobe's block was not started");
     engine::FrameLoop::Step(kFrame);
     std::uint64_t frameAllocations = 0;
     // A spin takes 0.1 s down, 3 s scrolling and at most 1 s settling.
