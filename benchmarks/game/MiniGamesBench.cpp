@@ -1,9 +1,11 @@
 // Frames of the mini-games in full play: the shipped slot-machine level with a reel always
-// spinning, and an obstacle launcher whose whole pool is in flight. Allocations are counted
+// spinning, the shipped dodging level with its whole pool in flight, and an obstacle launcher
+// whose whole pool is in flight. Allocations are counted
 // over the frames alone; starting a spin (a tap) is outside them.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/StandardHooks.h"
 #include "engine/core/Tags.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Messages.h"
 #include "engine/resources/Resources.h"
@@ -31,10 +34,11 @@ namespace minigames_bench {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The shipped assets, a fresh data directory and the main scene started.
+// The shipped assets, a fresh data directory, the main scene started and the catalogue level of
+// that name loaded.
 class ShippedLevel {
   public:
-    explicit ShippedLevel(int catalogueIndex) {
+    explicit ShippedLevel(const std::string& name) {
         engine::Log::SetQuiet(true);
         engine::InstallStandardHooks();
         engine::Audio::UseSilentBackend();
@@ -47,7 +51,10 @@ class ShippedLevel {
         engine::SceneLoader::LoadScene("Scenes/Main");
         engine::FrameLoop::Step(kFrame);
         game::GameFacade& facade = *game::GameFacade::Instance();
-        game::Level* level = &facade.GetLevelSystem()->Levels.at(static_cast<std::size_t>(catalogueIndex));
+        game::Level* level = nullptr;
+        for (game::Level& entry : facade.GetLevelSystem()->Levels)
+            if (entry.Name == name) level = &entry;
+        if (!level) throw std::runtime_error("no catalogue level " + name);
         level->UnLock = true;
         facade.LoadLevel(level);
         for (int i = 0; i < 60; ++i) engine::FrameLoop::Step(kFrame);
@@ -65,7 +72,7 @@ class ShippedLevel {
 };
 
 void BM_SlotMachineLevelFrame(benchmark::State& state) {
-    ShippedLevel level(6);
+    ShippedLevel level("Level7");
     engine::GameObject* machine = engine::GameObject::Find("SlotMachine");
     // Open the wardrobe through its block, as a tap would.
     engine::SendMessage(engine::GameObject::Find("Level7"), "ExecuteBlockByName",
@@ -92,6 +99,19 @@ void BM_SlotMachineLevelFrame(benchmark::State& state) {
     state.counters["spins"] = reel;
 }
 BENCHMARK(BM_SlotMachineLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// The garden level with its robot awake: after 20 s every obstacle of the pool is in flight and
+// the leaf pile is blown away. The hedgehog waits out of reach, so that no hit ends the level.
+void BM_ObstacleLevelFrame(benchmark::State& state) {
+    ShippedLevel level("Level10");
+    engine::GameObject::Find("Hedgehog")->GetTransform()->SetPosition({40.0f, -7.0f, 0.0f});
+    engine::SendMessage(engine::GameObject::Find("Level10"), "ExecuteBlockByName", std::string("Wake"));
+    for (int i = 0; i < 20 * 60; ++i) engine::FrameLoop::Step(kFrame);
+    const std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state) engine::FrameLoop::Step(kFrame);
+    state.counters["allocs/frame"] = bench::AllocationsPerIteration(state, before);
+}
+BENCHMARK(BM_ObstacleLevelFrame)->Unit(benchmark::kMicrosecond);
 
 // A launcher of all three kinds with a player aside, launching once a second; measured after
 // 20 s, when every pool entry is in flight and being placed again in turn.
