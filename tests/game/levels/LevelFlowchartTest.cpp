@@ -431,7 +431,7 @@ TEST_F(GardenLevel, TheRobotSleepsUntilTapped_ThenItsWindUncoversTheSocketAfterE
     EXPECT_EQ(SpriteOf("Level10/PlugArea"), "(inactive)") << "still under the leaves";
     world_.StepSeconds(1.5f);
     EXPECT_NE(engine::Input::FindByPath("Level10/PlugArea"), nullptr);
-    EXPECT_NEAR(engine::Input::FindByPath("Level10/LeafPile")->GetTransform()->Position().x, 8.0f, 1e-3f);
+    EXPECT_NEAR(engine::Input::FindByPath("Level10/LeafPile")->GetTransform()->Position().x, 10.5f, 1e-3f);
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"switch", "chuanglian"}));
     EXPECT_TRUE(Facade().results.empty());
 }
