@@ -171,19 +171,20 @@ TEST_F(HintShop, AnAnswerPictureOnlyInAContinuationAtlasIsShown_OneInNoAtlasIsWa
     EXPECT_EQ(Tips().AnwserTipEventList()[1]->GetComponent<engine::Image>()->sprite, nullptr);
     EXPECT_TRUE(fixture.world.Log().Contains(engine::LogLevel::Warning,
                                              "图片名:tip_gone;在图集中找不到 (Sprites/Tip, "));
-    EXPECT_TRUE(fixture.world.Log().Contains(engine::LogLevel::Warning, "Sprites/" + atlas + ")"));
+    // Numbers shipped past the new one are searched too, so it need not be the last named.
+    EXPECT_TRUE(fixture.world.Log().Contains(engine::LogLevel::Warning, "Sprites/" + atlas));
 }
 
 TEST_F(HintShop, AHintWithoutText_ShowsItsMissingKey) {
-    Ship("TextTip", json::array({Tip(999, 1, "", true)}));
-    Ship("AnswerTip", json::array({Tip(999, 1, "tip_1")}));
+    Ship("TextTip", json::array({Tip(99, 1, "", true)}));
+    Ship("AnswerTip", json::array({Tip(99, 1, "tip_1")}));
     fixture.Start();
     Play(1);
     OpenShop();
     Tips().OnClickTipBtn(false);
-    EXPECT_EQ(Shop().TextTip_Text->text, "[NoDefine]t999");
+    EXPECT_EQ(Shop().TextTip_Text->text, "[NoDefine]t99");
     const engine::Transform& view = *Tips().AnwserTipEventList().at(0)->GetTransform();
-    EXPECT_EQ(view.GetChild(0)->GetGameObject()->GetComponent<engine::Text>()->text, "[NoDefine]999");
+    EXPECT_EQ(view.GetChild(0)->GetGameObject()->GetComponent<engine::Text>()->text, "[NoDefine]99");
 }
 
 TEST_F(HintShop, UnlockingALevelsTextHint_UnlocksEveryTextHintOfThatLevel_AndRewritesTheFile) {
