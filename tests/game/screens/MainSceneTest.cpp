@@ -102,7 +102,7 @@ class SettlementButtons : public ::testing::Test {
         fixture.Start();
         fixture.Facade().LoadLevel(&fixture.LevelAt(0));
         fixture.Step();
-        fixture.Facade().ShowJieSuan_PanelInfo("win-sw1_cg1-null");
+        fixture.Facade().ShowJieSuan_PanelInfo("win-sw7_cg1-null");
         fixture.StepSeconds(1.6f);
         ASSERT_EQ(fixture.StackNames().back(), "JieSuan_Panel");
         // The masks stay up under the settlement screen, which must still take taps.
@@ -138,7 +138,8 @@ TEST(MainScene, NextAfterTheLastLevel_ShowsTheLevelSelectAlone) {
     ScreensFixture fixture;
     fixture.Start();
     fixture.Facade().UnlockAllLevel();
-    fixture.Facade().LoadLevel(&fixture.LevelAt(6));
+    const int last = static_cast<int>(fixture.Facade().GetLevelSystem()->Levels.size()) - 1;
+    fixture.Facade().LoadLevel(&fixture.LevelAt(last));
     fixture.Facade().ShowJieSuan_PanelInfo("win-sw7_cg1-null");
     fixture.StepSeconds(1.6f);
     fixture.Tap("NextStage_Bt");
