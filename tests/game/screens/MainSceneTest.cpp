@@ -140,7 +140,7 @@ TEST(MainScene, NextAfterTheLastLevel_ShowsTheLevelSelectAlone) {
     fixture.Facade().UnlockAllLevel();
     const int last = static_cast<int>(fixture.Facade().GetLevelSystem()->Levels.size()) - 1;
     fixture.Facade().LoadLevel(&fixture.LevelAt(last));
-    fixture.Facade().ShowJieSuan_PanelInfo("win-sw7_cg1-null");
+    fixture.Facade().ShowJieSuan_PanelInfo("win-sw8_cg1-null");
     fixture.StepSeconds(1.6f);
     fixture.Tap("NextStage_Bt");
     EXPECT_EQ(fixture.StackNames(), std::vector<std::string>{"Level_Panel"});
