@@ -15,7 +15,7 @@ packages=(
   default-jdk-headless
   fonts-wqy-microhei
   librsvg2-bin sox xvfb xauth time
-  graphviz
+  graphviz imagemagick
 )
 cross_arm64=(
   g++-aarch64-linux-gnu qemu-user
