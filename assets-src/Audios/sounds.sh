@@ -130,6 +130,15 @@ finish bark "$tmp/k3.wav" "$tmp/k4.wav" "$tmp/k3.wav"
 gen "$tmp/wa.wav" synth 1.4 brownnoise synth 1.4 pinknoise mix lowpass 1600 tremolo 3 40 fade q 0.3 1.4 0.5
 finish water "$tmp/wa.wav"
 
+# flap: a flock takes off, a flurry of wing beats.
+parts=()
+for i in 1 2 3 4 5; do
+  gen "$tmp/f$i.wav" synth 0.06 pinknoise bandpass $((500 + i * 90)) 300 fade h 0 0.06 0.04
+  gen "$tmp/fp$i.wav" trim 0 0.035
+  parts+=("$tmp/f$i.wav" "$tmp/fp$i.wav")
+done
+finish flap "${parts[@]}"
+
 # ---- music: four bars each, ending where they begin, so they loop without a seam.
 # Durations are whole samples so the voices line up exactly.
 

@@ -146,15 +146,16 @@ TEST_F(HintShop, EveryShippedLevelHasATextHintAndAnAnswerPicture_WithTheirTextsI
 }
 
 TEST_F(HintShop, AHintWithoutText_ShowsItsMissingKey) {
-    Ship("TextTip", json::array({Tip(9, 1, "", true)}));
-    Ship("AnswerTip", json::array({Tip(9, 1, "tip_1")}));
+    // An id far past the shipped hints, so that no language table has its keys.
+    Ship("TextTip", json::array({Tip(999, 1, "", true)}));
+    Ship("AnswerTip", json::array({Tip(999, 1, "tip_1")}));
     fixture.Start();
     Play(1);
     OpenShop();
     Tips().OnClickTipBtn(false);
-    EXPECT_EQ(Shop().TextTip_Text->text, "[NoDefine]t9");
+    EXPECT_EQ(Shop().TextTip_Text->text, "[NoDefine]t999");
     const engine::Transform& view = *Tips().AnwserTipEventList().at(0)->GetTransform();
-    EXPECT_EQ(view.GetChild(0)->GetGameObject()->GetComponent<engine::Text>()->text, "[NoDefine]9");
+    EXPECT_EQ(view.GetChild(0)->GetGameObject()->GetComponent<engine::Text>()->text, "[NoDefine]999");
 }
 
 TEST_F(HintShop, UnlockingALevelsTextHint_UnlocksEveryTextHintOfThatLevel_AndRewritesTheFile) {
