@@ -139,6 +139,11 @@ for i in 1 2 3 4 5; do
 done
 finish flap "${parts[@]}"
 
+# crash: something big topples over, a deep thud and rattling wood.
+gen "$tmp/cr1.wav" synth 0.35 sine 90-40 synth 0.35 brownnoise mix lowpass 900 fade h 0 0.35 0.3
+gen "$tmp/cr2.wav" synth 0.3 pinknoise bandpass 900 600 tremolo 22 70 fade h 0 0.3 0.25
+finish crash "$tmp/cr1.wav" "$tmp/cr2.wav"
+
 # ---- music: four bars each, ending where they begin, so they loop without a seam.
 # Durations are whole samples so the voices line up exactly.
 
