@@ -21,10 +21,15 @@ void PTextureMgr::Awake() {
     m_pAtlasDic.clear();
 }
 
-const engine::Sprite* PTextureMgr::SpriteFormAtlas(const AtlasAssets& assets,
-                                                   const std::string& spriteName) const {
+const engine::Sprite* PTextureMgr::NamedSprite(const AtlasAssets& assets, const std::string& spriteName) {
     for (const engine::Sprite* sprite : assets)
         if (sprite && sprite->Name() == spriteName) return sprite;
+    return nullptr;
+}
+
+const engine::Sprite* PTextureMgr::SpriteFormAtlas(const AtlasAssets& assets,
+                                                   const std::string& spriteName) const {
+    if (const engine::Sprite* sprite = NamedSprite(assets, spriteName)) return sprite;
     engine::Log::Warning("图片名:" + spriteName + ";在图集中找不到");
     return nullptr;
 }
@@ -35,17 +40,44 @@ const engine::Sprite* PTextureMgr::FindSpriteFormBuffer(const std::string& sprit
     return it == m_pAtlasDic.end() ? nullptr : SpriteFormAtlas(it->second, spriteName);
 }
 
-const engine::Sprite* PTextureMgr::LoadAtlasSprite(const std::string& spriteAtlasPath,
-                                                   const std::string& spriteName) {
-    if (m_pAtlasDic.contains(spriteAtlasPath)) return FindSpriteFormBuffer(spriteAtlasPath, spriteName);
+const PTextureMgr::AtlasAssets& PTextureMgr::CachedAtlas(const std::string& spriteAtlasPath) {
+    if (auto it = m_pAtlasDic.find(spriteAtlasPath); it != m_pAtlasDic.end()) return it->second;
     // A path with nothing under it caches an empty list, so it is not searched for again.
     AtlasAssets assets;
     if (const engine::SpriteAtlas* atlas = engine::Resources::Load<engine::SpriteAtlas>(spriteAtlasPath)) {
         assets.reserve(atlas->Sprites().size());
         for (const engine::Sprite& sprite : atlas->Sprites()) assets.push_back(&sprite);
     }
-    const AtlasAssets& cached = m_pAtlasDic.emplace(spriteAtlasPath, std::move(assets)).first->second;
-    return SpriteFormAtlas(cached, spriteName);
+    return m_pAtlasDic.emplace(spriteAtlasPath, std::move(assets)).first->second;
+}
+
+const engine::Sprite* PTextureMgr::LoadAtlasSprite(const std::string& spriteAtlasPath,
+                                                   const std::string& spriteName) {
+    return SpriteFormAtlas(CachedAtlas(spriteAtlasPath), spriteName);
+}
+
+const engine::Sprite* PTextureMgr::FindSeriesSprite(const std::string& firstAtlasPath,
+                                                    const std::string& spriteName,
+                                                    std::vector<std::string>& searched) {
+    searched.push_back(firstAtlasPath);
+    const AtlasAssets* assets = &CachedAtlas(firstAtlasPath);
+    for (int number = 2; !assets->empty(); ++number) {
+        if (const engine::Sprite* sprite = NamedSprite(*assets, spriteName)) return sprite;
+        const std::string next = firstAtlasPath + std::to_string(number);
+        assets = &CachedAtlas(next);
+        if (!assets->empty()) searched.push_back(next);
+    }
+    return nullptr;
+}
+
+const engine::Sprite* PTextureMgr::LoadSeriesSprite(const std::string& firstAtlasPath,
+                                                    const std::string& spriteName) {
+    std::vector<std::string> searched;
+    if (const engine::Sprite* sprite = FindSeriesSprite(firstAtlasPath, spriteName, searched)) return sprite;
+    std::string atlases;
+    for (const std::string& path : searched) atlases += (atlases.empty() ? "" : ", ") + path;
+    engine::Log::Warning("图片名:" + spriteName + ";在图集中找不到 (" + atlases + ")");
+    return nullptr;
 }
 
 void PTextureMgr::DeleteAtlas(const std::string& spriteAtlasPath) {

@@ -96,7 +96,6 @@ constexpr float kFullSpacing = 4.275f;
 
 // Play freezes this long under the masks before the settlement screen shows.
 constexpr float kSettlementDelay = 1.5f;
-constexpr const char* kResultAtlas = "Sprites/Main/JieShuTu";
 constexpr const char* kBannerAtlas = "Sprites/Main/UI1";
 
 }  // namespace
@@ -612,7 +611,7 @@ engine::Routine GameFacade::JieSuanRoutine(std::string res) {
     PTextureMgr* textures = PTextureMgr::Instance();
     const bool chinese = IsChineseLanguage(engine::Platform::SystemLanguage());
     auto showPicture = [&](const std::string& name) {
-        if (result && textures) result->sprite = textures->LoadAtlasSprite(kResultAtlas, name);
+        if (result && textures) result->sprite = textures->LoadSeriesSprite(kResultAtlas, name);
     };
     auto playAnimation = [&](const std::string& state) {
         engine::Animator* animator = panel ? panel->ResultAnimator() : nullptr;
@@ -635,8 +634,7 @@ engine::Routine GameFacade::JieSuanRoutine(std::string res) {
     } else {
         if (level) EXAnalysis::CustomEvent("解锁关卡 " + std::to_string(level->Id));
         if (mode == "null") {
-            // This one result is an animation although it is reported as a picture.
-            if (picture == "sw1_cg1_1")
+            if (picture == kAnimatedWinPicture)
                 playAnimation(picture);
             else
                 showPicture(picture);

@@ -48,6 +48,10 @@ class GameFacade : public engine::Component {
     static constexpr const char* kCurrScreenVar = "CurrScreen";
     static constexpr const char* kVolumeVar = "Volume";
     static constexpr const char* kResetDataAndPopAllBlock = "ResetDataAndPopAll";
+    // The first atlas of the result pictures; they go on in "...JieShuTu2", "...3" (PTextureMgr).
+    static constexpr const char* kResultAtlas = "Sprites/Main/JieShuTu";
+    // The one won result reported as a picture ("null") that is played as an animation.
+    static constexpr const char* kAnimatedWinPicture = "sw1_cg1_1";
 
     // The facade on "UICanvas", found once and cached.
     static GameFacade* Instance();

@@ -1,6 +1,6 @@
 // One hint of a level and the two hint catalogues. Text hints are a sentence of the language
-// table under "t" + Id; answer hints are a picture of "Sprites/Tip" (TipImg) with a caption under
-// the Id itself. A hint stays locked until the player watches a video for it.
+// table under "t" + Id; answer hints are a picture of "Sprites/Tip" or its continuations (TipImg)
+// with a caption under the Id itself. A hint stays locked until the player watches a video for it.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,7 @@ struct Tip {
     int Id = 0;
     // The Id of the level it belongs to.
     int Level = 0;
-    // Answer hints: the picture's name in "Sprites/Tip"; unused by text hints.
+    // Answer hints: the picture's name in "Sprites/Tip", "Sprites/Tip2", ...; unused by text hints.
     std::string TipImg;
     bool UnLock = false;
 

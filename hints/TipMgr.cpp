@@ -79,7 +79,7 @@ void TipMgr::DataBindTips() {
         engine::GameObject* view = engine::Instantiate(*templateView, grid->GetTransform(), true);
         view->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f});
         if (engine::Image* image = view->GetComponent<engine::Image>())
-            image->sprite = atlases ? atlases->LoadAtlasSprite(kTipAtlas, tip.TipImg) : nullptr;
+            image->sprite = atlases ? atlases->LoadSeriesSprite(kTipAtlas, tip.TipImg) : nullptr;
         if (view->GetTransform()->ChildCount() > 0)
             if (engine::Text* caption =
                     view->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<engine::Text>())

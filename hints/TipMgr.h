@@ -26,6 +26,7 @@ class TipMgr : public engine::Component {
     static constexpr const char* kAnswerTipResource = "Jsons/AnswerTip";
     static constexpr const char* kTextTipFileName = "/TextTip.json";
     static constexpr const char* kAnswerTipFileName = "/AnswerTip.json";
+    // The first atlas of the answer pictures; they go on in "Sprites/Tip2", "Sprites/Tip3" ...
     static constexpr const char* kTipAtlas = "Sprites/Tip";
 
     // The manager; set when the component wakes.

@@ -207,6 +207,7 @@ ScriptStep Step(const json& entry) {
         DragStep drag{Target(Required(body, "from", "\"drag\""), "\"from\""),
                       Target(Required(body, "to", "\"drag\""), "\"to\"")};
         if (body.contains("seconds")) drag.seconds = Seconds(body["seconds"], "\"seconds\"");
+        if (drag.seconds > kLongestWait) Fail("\"drag\" must not be longer than 3600 seconds of game time");
         if (body.contains("offset")) {
             const json& offset = body["offset"];
             if (!offset.is_array() || offset.size() != 2 || !offset[0].is_number() ||

@@ -6,6 +6,8 @@ namespace engine {
 
 Quaternion EulerDegrees(const Vector3& degrees) {
     const Vector3 r = glm::radians(degrees);
+    // A 2D game turns about z nearly always: the other two factors are then the identity.
+    if (degrees.x == 0.0f && degrees.y == 0.0f) return glm::angleAxis(r.z, Vector3(0, 0, 1));
     const Quaternion qx = glm::angleAxis(r.x, Vector3(1, 0, 0));
     const Quaternion qy = glm::angleAxis(r.y, Vector3(0, 1, 0));
     const Quaternion qz = glm::angleAxis(r.z, Vector3(0, 0, 1));

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <random>
+
+#include "engine/core/Mt19937.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,7 @@ std::uint32_t ClockSeed() {
 }
 
 std::uint32_t currentSeed = ClockSeed();
-std::mt19937 generator(currentSeed);
+Mt19937 generator(currentSeed);
 
 // 24 random bits fill a float's mantissa; dividing by 2^24 - 1 reaches both 0 and 1 exactly.
 constexpr float kLargest24Bits = 16777215.0f;
@@ -21,7 +22,7 @@ constexpr float kLargest24Bits = 16777215.0f;
 
 void Random::Seed(std::uint32_t seed) {
     currentSeed = seed;
-    generator.seed(seed);
+    generator.Seed(seed);
 }
 
 std::uint32_t Random::CurrentSeed() {

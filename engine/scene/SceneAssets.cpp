@@ -11,12 +11,16 @@ namespace {
 std::unique_ptr<nlohmann::json> ParseFile(const std::filesystem::path& file, std::string_view path) {
     const std::optional<std::string> text = AssetFiles::Read(file);
     if (!text) return nullptr;
-    auto document = std::make_unique<nlohmann::json>(nlohmann::json::parse(*text, nullptr, false, true));
-    if (document->is_discarded()) {
-        Log::Error(std::string(path) + ": not valid JSON");
+    try {
+        // Comments are allowed: level authors annotate their scenes.
+        return std::make_unique<nlohmann::json>(nlohmann::json::parse(*text, nullptr, true, true));
+    } catch (const nlohmann::json::exception& e) {
+        // The parser's reason names the line and column, which is what a level author needs.
+        std::string reason = e.what();
+        if (const std::size_t start = reason.find("] "); start != std::string::npos) reason.erase(0, start + 2);
+        Log::Error(std::string(path) + ": not valid JSON: " + reason);
         return nullptr;
     }
-    return document;
 }
 
 }  // namespace

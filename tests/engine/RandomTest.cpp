@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 #include <set>
 #include <vector>
 
+#include "engine/core/Mt19937.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -100,6 +102,25 @@ TEST(Random, FloatRangesStayWithinBothBounds) {
         ASSERT_GE(value, 0.0f);
         ASSERT_LE(value, 1.0f);
     }
+}
+
+// Recorded seeds must replay the games they recorded: the game's own engine gives the standard
+// MT19937 sequence, across several refills, for seeds at both ends.
+TEST(Random, OwnEngineGivesTheStandardSequence) {
+    for (const std::uint32_t seed : {0u, 1u, 5489u, 20240601u, 0xffffffffu}) {
+        SCOPED_TRACE(seed);
+        engine::Mt19937 own(seed);
+        std::mt19937 standard(seed);
+        for (int i = 0; i < 2000; ++i) ASSERT_EQ(own(), standard()) << "draw " << i;
+    }
+    engine::Mt19937 reseeded(3);
+    for (int i = 0; i < 700; ++i) reseeded();
+    reseeded.Seed(5489u);
+    std::mt19937 standard;
+    for (int i = 0; i < 9999; ++i) reseeded(), standard();
+    // The standard's own check: the 10000th draw from the default seed.
+    EXPECT_EQ(reseeded(), 4123659995u);
+    EXPECT_EQ(standard(), 4123659995u);
 }
 
 }  // namespace

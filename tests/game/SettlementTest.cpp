@@ -124,6 +124,22 @@ TEST_F(Settlement, ALostPictureComesFromTheResultAtlas) {
     EXPECT_FALSE(Panel().ResultAnimator()->Enabled());
 }
 
+TEST_F(Settlement, APictureMissingFromTheResultAtlasComesFromItsContinuation) {
+    game.Facade().ShowJieSuan_PanelInfo("lose-vase_broken-null");
+    game.world.StepSeconds(1.6f);
+    EXPECT_EQ(SpriteName(Panel().Result_Img2.Get()), "vase_broken");
+    EXPECT_FALSE(game.world.Log().Contains(engine::LogLevel::Warning, "vase_broken"));
+}
+
+TEST_F(Settlement, APictureInNoResultAtlasIsWarnedOf_NamingTheAtlasesSearched) {
+    game.Facade().ShowJieSuan_PanelInfo("win-vase_whole-null");
+    game.world.StepSeconds(1.6f);
+    EXPECT_EQ(SpriteName(Panel().Result_Img2.Get()), "(none)");
+    EXPECT_TRUE(game.world.Log().Contains(
+        engine::LogLevel::Warning,
+        "图片名:vase_whole;在图集中找不到 (Sprites/Main/JieShuTu, Sprites/Main/JieShuTu2)"));
+}
+
 TEST_F(Settlement, OneWonPictureIsPlayedAsAnAnimation) {
     game.Facade().ShowJieSuan_PanelInfo("win-sw1_cg1_1-null");
     game.world.StepSeconds(1.6f);

@@ -49,6 +49,18 @@ TEST_F(LeveltoolCheck, FixtureLevel_PassesWithASummary) {
     EXPECT_EQ(result.error, "");
 }
 
+// The fixture's second answer picture is only in "Sprites/Tip2"; other levels' pictures are not
+// this level's concern; an animated result names no picture.
+TEST_F(LeveltoolCheck, PicturesFoundInContinuationAtlases_Pass) {
+    for (const char* settlement : {"win-door_wide-null", "lose-door_gone-ani"}) {
+        SCOPED_TRACE(settlement);
+        Command(1, 6)["value"] = settlement;
+        const auto result = Check();
+        EXPECT_EQ(result.exit, 0) << result.error;
+        EXPECT_EQ(result.error, "");
+    }
+}
+
 struct PlantedFault {
     const char* fault;
     std::function<void(LeveltoolCheck&)> plant;
@@ -114,6 +126,26 @@ const std::vector<PlantedFault>& LeveltoolFaults::Cases() {
          [](LeveltoolCheck& t) { t.Blocks()[1]["commands"].erase(6); },
          {"Prefabs/Levels/Door.prefab.json: Door: no command calls ShowJieSuan_PanelInfo: the level never "
           "ends"}},
+        {"a result picture in no result atlas",
+         [](LeveltoolCheck& t) { t.Command(1, 6)["value"] = "win-door_gone-null"; },
+         {"Prefabs/Levels/Door.prefab.json: Door (Flowchart): block \"Open\": command 6 (CallMethodByName): "
+          "result picture \"door_gone\" is in none of Sprites/Main/JieShuTu, Sprites/Main/JieShuTu2"}},
+        {"a result picture in an atlas past a missing number",
+         [](LeveltoolCheck& t) {
+             fs::rename(t.root() / "Sprites/Main/JieShuTu2.atlas.json",
+                        t.root() / "Sprites/Main/JieShuTu3.atlas.json");
+             t.Command(1, 6)["value"] = "win-door_wide-null";
+         },
+         {"command 6 (CallMethodByName): result picture \"door_wide\" is in none of "
+          "Sprites/Main/JieShuTu\n"}},
+        {"an answer picture of the level in no answer atlas",
+         [](LeveltoolCheck& t) {
+             tools_test::WriteAll(t.root() / "Jsons/AnswerTip.json",
+                                  R"([{"Id": 1, "Level": 1, "TipImg": "tip_door"},
+                                      {"Id": 2, "Level": 1, "TipImg": "tip_door_c"}])");
+         },
+         {"Jsons/AnswerTip.json: [1] (Id 2): answer picture \"tip_door_c\" is in none of Sprites/Tip, "
+          "Sprites/Tip2"}},
         {"a missing solution script",
          [](LeveltoolCheck& t) { fs::remove(t.root() / "Solutions/Door.lose.json"); },
          {"Solutions/Door.lose.json: the level has no lose solution script"}},

@@ -8,6 +8,7 @@
 #include "commands/ButtonClickedCustom.h"
 #include "commands/CallMethodByName.h"
 #include "commands/GetPosValue.h"
+#include "commands/PTextureMgr.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,7 +20,11 @@
 #include "flow/Flowchart.h"
 #include "flow/commands/TweenCommand.h"
 #include "game/CallArguments.h"
+#include "game/GameFacade.h"
+#include "game/Level.h"
 #include "hints/Card.h"
+#include "hints/Tip.h"
+#include "hints/TipMgr.h"
 #include "items/ItemCatalogue.h"
 #include "items/ItemInteractionByVyne.h"
 #include "items/PickItemDrag.h"
@@ -33,6 +38,7 @@ namespace {
 
 const char* const kItemCatalogue = "Jsons/Item";
 const char* const kCardCatalogue = "Jsons/Card";
+const char* const kLevelCatalogue = "Jsons/Level";
 
 // The shipped item catalogue, or nothing when the game has none yet.
 struct ItemCatalogue {
@@ -43,7 +49,7 @@ struct ItemCatalogue {
 class Checker {
   public:
     Checker(const std::string& name, const engine::GameObject& level, std::vector<std::string>& problems)
-        : file_("Prefabs/Levels/" + name + ".prefab.json"), level_(level), problems_(problems) {
+        : name_(name), file_("Prefabs/Levels/" + name + ".prefab.json"), level_(level), problems_(problems) {
         ReadItems();
         ReadCards();
     }
@@ -57,6 +63,7 @@ class Checker {
             }
         for (const BoundCall& bound : BoundCalls(level_)) CheckBoundCall(bound);
         CheckCollectables();
+        CheckAnswerPictures();
         if (!endsInSettlement_)
             Report(ObjectPath(level_), "no command calls ShowJieSuan_PanelInfo: the level never ends");
     }
@@ -175,7 +182,9 @@ class Checker {
         if (method == "ShowJieSuan_PanelInfo") endsInSettlement_ = true;
         if (call.value.Variable()) return;
         const std::string& argument = call.value.Literal();
-        if (method == "PlaySoundByIE") {
+        if (method == "ShowJieSuan_PanelInfo") {
+            CheckResultPicture(place, argument);
+        } else if (method == "PlaySoundByIE") {
             const std::vector<std::string> pieces = game::SplitAtDashes(argument);
             if (pieces.size() >= 2) CheckSound(place, "Audios/" + pieces[0]);
         } else if (method == "ChangeBGAC") {
@@ -201,6 +210,59 @@ class Checker {
             CheckItemId(ComponentPlace(*store), std::to_string(store->Id));
     }
 
+    // "outcome-picture-null" shows a picture of the result atlases; "ani" plays an animation state.
+    void CheckResultPicture(const std::string& place, const std::string& result) {
+        std::vector<std::string> pieces = game::SplitAtDashes(result);
+        pieces.resize(std::max<std::size_t>(pieces.size(), 3));
+        if (pieces[2] != "null" || (pieces[0] == "win" && pieces[1] == game::GameFacade::kAnimatedWinPicture))
+            return;
+        CheckSeriesPicture(file_ + ": " + place, "result picture", game::GameFacade::kResultAtlas, pieces[1]);
+    }
+
+    // The level's answer pictures in the hint catalogue, found by the level's catalogue Id.
+    void CheckAnswerPictures() {
+        const std::optional<std::string> levelText = engine::Resources::LoadText(kLevelCatalogue);
+        const std::optional<std::string> tipText =
+            engine::Resources::LoadText(game::TipMgr::kAnswerTipResource);
+        if (!levelText || !tipText) return;
+        std::vector<game::Level> levels;
+        std::vector<game::Tip> tips;
+        std::string error;
+        if (!game::ParseLevels(*levelText, levels, error)) {
+            problems_.push_back(std::string(kLevelCatalogue) + ".json: " + error);
+            return;
+        }
+        if (!game::ParseTips(*tipText, tips, error)) {
+            problems_.push_back(std::string(game::TipMgr::kAnswerTipResource) + ".json: " + error);
+            return;
+        }
+        const auto level = std::find_if(levels.begin(), levels.end(),
+                                        [&](const game::Level& entry) { return entry.Name == name_; });
+        if (level == levels.end()) return;
+        for (std::size_t i = 0; i < tips.size(); ++i)
+            if (tips[i].Level == level->Id)
+                CheckSeriesPicture(std::string(game::TipMgr::kAnswerTipResource) + ".json: [" +
+                                       std::to_string(i) + "] (Id " + std::to_string(tips[i].Id) + ")",
+                                   "answer picture", game::TipMgr::kTipAtlas, tips[i].TipImg);
+    }
+
+    // A picture the game looks up by name in an atlas and its numbered continuations; `where`
+    // names the file and the place.
+    void CheckSeriesPicture(const std::string& where, const char* what, const char* firstAtlas,
+                            const std::string& picture) {
+        game::PTextureMgr* textures = game::PTextureMgr::Instance();
+        if (!textures) {
+            problems_.push_back(where + ": the main scene has no PTextureMgr to show the " + what + " \"" +
+                                picture + "\"");
+            return;
+        }
+        std::vector<std::string> searched;
+        if (textures->FindSeriesSprite(firstAtlas, picture, searched)) return;
+        std::string atlases;
+        for (const std::string& atlas : searched) atlases += (atlases.empty() ? "" : ", ") + atlas;
+        problems_.push_back(where + ": " + what + " \"" + picture + "\" is in none of " + atlases);
+    }
+
     void CheckSound(const std::string& place, const std::string& path) {
         if (!engine::Resources::Load<engine::AudioClip>(path)) Report(place, "no sound \"" + path + "\"");
     }
@@ -218,6 +280,7 @@ class Checker {
                               kItemCatalogue);
     }
 
+    std::string name_;
     std::string file_;
     const engine::GameObject& level_;
     std::vector<std::string>& problems_;

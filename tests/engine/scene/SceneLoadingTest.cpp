@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -175,6 +177,19 @@ TEST_F(SceneLoading, ResourcePathsOutsideTheAssetRootAreRefused) {
         EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error, "refused")) << path;
     }
     EXPECT_NE(engine::Resources::Load<engine::PrefabAsset>("Prefabs/Button"), nullptr);
+}
+
+// A level author's typo is found by its line and column, not only by its file; comments stay
+// allowed.
+TEST(SceneFiles, SyntaxErrorsNameTheLineAndColumn) {
+    testing_support::TempDir dir;
+    std::ofstream(dir / "Broken.prefab.json") << "{\n  // the root\n  \"root\": {\"name\": \"A\",}\n}\n";
+    std::ofstream(dir / "Commented.prefab.json") << "{\n  // the root\n  \"root\": {\"name\": \"A\"}\n}\n";
+    testing_support::TestWorld world{dir.Path()};
+    EXPECT_EQ(engine::Resources::Load<engine::PrefabAsset>("Broken"), nullptr);
+    EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error, "Broken: not valid JSON: parse error at line 3, column 24"))
+        << (world.Log().Lines().empty() ? "(nothing logged)" : world.Log().Lines()[0].message);
+    EXPECT_NE(engine::Resources::Load<engine::PrefabAsset>("Commented"), nullptr);
 }
 
 }  // namespace scene_loading_test

@@ -327,6 +327,23 @@ TEST_F(MotionCommands, CircleMoveStepsBetweenSpeedAndSpeedPlusTwoDegreesEachFram
     EXPECT_EQ(steps, (std::set<float>{2, 3, 4})) << "every jitter of 0, 1 and 2 degrees shows up";
 }
 
+// A speed that is not a whole number of degrees, backwards: every fraction of a degree, on both
+// sides of zero, lands on the circle where the cosine and sine put it.
+TEST_F(MotionCommands, CircleMovePlacesFractionalAndNegativeAnglesOnItsCircle) {
+    engine::Random::Seed(3);
+    auto* circle = First<game::CircleMove>("Circle");
+    circle->Speed = -3.37f;
+    const engine::Transform* moon = engine::GameObject::Find("Moon")->GetTransform();
+    for (int frame = 0; frame < 400; ++frame) {
+        const double a = circle->Angle() * 3.14159265358979 / 180.0;
+        game.Step();
+        EXPECT_GT(circle->Angle(), -360.0f);
+        EXPECT_LE(circle->Angle(), 0.0f);
+        EXPECT_NEAR(moon->Position().x, 2 + 2 * std::cos(a), 2e-5);
+        EXPECT_NEAR(moon->Position().y, 2 * std::sin(a), 2e-5);
+    }
+}
+
 TEST_F(MotionCommands, CircleMoveRunsWithoutBeingEnteredAndStopsWhenTheFlowchartSaysSo) {
     auto* circle = First<game::CircleMove>("Circle");
     const engine::Transform* moon = engine::GameObject::Find("Moon")->GetTransform();

@@ -145,6 +145,35 @@ TEST_F(HintShop, EveryShippedLevelHasATextHintAndAnAnswerPicture_WithTheirTextsI
             << tip.ToString();
 }
 
+TEST_F(HintShop, AnAnswerPictureOnlyInAContinuationAtlasIsShown_OneInNoAtlasIsWarnedOf) {
+    // The copy's first answer atlas number not shipped yet gets one picture.
+    const std::filesystem::path sprites = hints_test::ShippedCatalogues::Root() / "Sprites";
+    std::string atlas = "Tip2";
+    for (int number = 3; std::filesystem::exists(sprites / (atlas + ".atlas.json")); ++number)
+        atlas = "Tip" + std::to_string(number);
+    std::filesystem::copy_file(sprites / "Tip.png", sprites / (atlas + ".png"));
+    game_test::WriteRaw(
+        sprites / (atlas + ".atlas.json"),
+        json({{"image", atlas + ".png"},
+              {"pixelsPerUnit", 100},
+              {"sprites",
+               {{{"name", "tip_extra"}, {"x", 0}, {"y", 0}, {"w", 8}, {"h", 8}, {"pivot", {0.5, 0.5}}}}}})
+            .dump());
+    Ship("AnswerTip", {Tip(1, 1, "tip_extra"), Tip(2, 1, "tip_gone")});
+    fixture.Start();
+    std::filesystem::remove(sprites / (atlas + ".png"));
+    std::filesystem::remove(sprites / (atlas + ".atlas.json"));
+
+    ASSERT_EQ(Tips().AnwserTipEventList().size(), 2u);
+    const engine::Image* found = Tips().AnwserTipEventList()[0]->GetComponent<engine::Image>();
+    ASSERT_NE(found->sprite, nullptr);
+    EXPECT_EQ(found->sprite->Name(), "tip_extra");
+    EXPECT_EQ(Tips().AnwserTipEventList()[1]->GetComponent<engine::Image>()->sprite, nullptr);
+    EXPECT_TRUE(fixture.world.Log().Contains(engine::LogLevel::Warning,
+                                             "图片名:tip_gone;在图集中找不到 (Sprites/Tip, "));
+    EXPECT_TRUE(fixture.world.Log().Contains(engine::LogLevel::Warning, "Sprites/" + atlas + ")"));
+}
+
 TEST_F(HintShop, AHintWithoutText_ShowsItsMissingKey) {
     // An id far past the shipped hints, so that no language table has its keys.
     Ship("TextTip", json::array({Tip(999, 1, "", true)}));
