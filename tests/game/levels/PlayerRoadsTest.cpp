@@ -26,6 +26,8 @@ TEST_P(PlayerRoad, EndsAsTheScriptExpects) {
 INSTANTIATE_TEST_SUITE_P(Roads, PlayerRoad,
                          ::testing::Values("Level1.home-before-the-result.json",
                                            "Level1.home-during-the-result.json",
+                                           "Level14.bread-while-the-pigeons-are-up.json",
+                                           "Level15.wrong-code-sets-off-the-alarm.json",
                                            "Update.new-level-for-an-old-save.json"),
                          [](const auto& info) {
                              std::string name = info.param;
