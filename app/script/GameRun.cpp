@@ -10,6 +10,7 @@
 #include "app/script/TestLevel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Platform.h"
 #include "sdk/desktop/DesktopAdsOverlay.h"
 #include "sdk/desktop/QBPluginSDKDesktop.h"
 
@@ -31,6 +32,13 @@ int GameRun::Run(const engine::LaunchOptions& options, const engine::Application
         if (recorder) recorder->KeepPresets(*script);
         runner = std::make_unique<PlayScriptRunner>(std::move(*script));
     }
+
+    // A headless run has no one to look at a browser: the address it would open is logged.
+    if (options.headless)
+        engine::Platform::SetUrlOpener([](const std::string& url) {
+            engine::Log::Info("OpenURL (headless, no browser): " + url);
+            return true;
+        });
 
     bool playing = false;
     const auto load = [&]() {

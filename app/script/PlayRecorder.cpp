@@ -10,10 +10,12 @@
 #include "engine/events/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
+#include "engine/settings/SettingsStore.h"
 #include "game/GameFacade.h"
 #include "game/Level.h"
 #include "ui/BasePanel.h"
 #include "ui/UIManager.h"
+#include "ui/UserXY.h"
 
 namespace game {
 
@@ -83,10 +85,14 @@ void PlayRecorder::KeepPresets(const PlayScript& script) {
         presets_["files"] = files;
     }
     if (script.unlockAll) presets_["unlockAll"] = true;
+    if (script.consent != ScriptConsent::Accepted) presets_["consent"] = ConsentName(script.consent);
 }
 
 void PlayRecorder::Start(std::uint32_t seed) {
     seed_ = seed;
+    // A run that began without consent replays with the consent dialog open.
+    if (!presets_.contains("consent") && !engine::SettingsStore::HasKey(UserXY::kAcceptUserAgreementKey))
+        presets_["consent"] = ConsentName(ScriptConsent::Asked);
     inputHook_ = engine::FrameLoop::AddHook(
         engine::FramePhase::Input, [this] { OnInput(); }, kInputOrder);
     endHook_ = engine::FrameLoop::AddHook(engine::FramePhase::EndOfFrame, [this] { OnEndOfFrame(); });

@@ -252,7 +252,8 @@ ScriptStep Step(const json& entry) {
 
 void Header(const json& document, PlayScript& script) {
     if (!document.is_object()) Fail("a script is a JSON object with \"steps\"");
-    OnlyKeys(document, {"settings", "files", "unlockAll", "sdkConfig", "seed", "steps", "note"}, "the script");
+    OnlyKeys(document, {"settings", "files", "unlockAll", "sdkConfig", "consent", "seed", "steps", "note"},
+             "the script");
     if (auto settings = document.find("settings"); settings != document.end()) {
         if (!settings->is_object()) Fail("\"settings\" must be an object of keys and values");
         for (const auto& [key, value] : settings->items()) {
@@ -286,6 +287,15 @@ void Header(const json& document, PlayScript& script) {
             Fail("\"sdkConfig\" is nested deeper than " + std::to_string(kDeepestFile) + " levels");
         script.sdkConfig = *sdk;
     }
+    if (auto consent = document.find("consent"); consent != document.end()) {
+        bool known = false;
+        for (ScriptConsent kind : {ScriptConsent::Accepted, ScriptConsent::Asked, ScriptConsent::Kept})
+            if (consent->is_string() && consent->get<std::string>() == ConsentName(kind)) {
+                script.consent = kind;
+                known = true;
+            }
+        if (!known) Fail("\"consent\" must be \"accepted\", \"asked\" or \"kept\"");
+    }
     if (auto seed = document.find("seed"); seed != document.end()) {
         if (!seed->is_number_integer() || !engine::json_read::Integer<std::uint32_t>(*seed))
             Fail("\"seed\" must be a whole number from 0 to 4294967295");
@@ -295,6 +305,18 @@ void Header(const json& document, PlayScript& script) {
 }
 
 }  // namespace
+
+const char* ConsentName(ScriptConsent consent) {
+    switch (consent) {
+        case ScriptConsent::Asked:
+            return "asked";
+        case ScriptConsent::Kept:
+            return "kept";
+        case ScriptConsent::Accepted:
+            break;
+    }
+    return "accepted";
+}
 
 bool IsPlainRelativePath(std::string_view path) {
     if (path.empty()) return false;

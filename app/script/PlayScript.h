@@ -6,6 +6,7 @@
 //     "files": {"Level.json": [...]},
 //     "unlockAll": false,
 //     "sdkConfig": {"units": {}},
+//     "consent": "accepted",
 //     "seed": 7,
 //     "steps": [ {"tap": "Start_Bt"}, {"wait": 0.5}, {"expect": {"panelOnTop": "Level_Panel"}} ] }
 //
@@ -33,6 +34,10 @@
 //
 // "sdkConfig" replaces the desktop SDK's advert configuration for the run (an object of the
 // desktop SDK's schema; {"units": {}} loads no advert), unless --sdk-config names one.
+//
+// "consent" is how the run finds the player's consent: "accepted" (the default, as if an earlier
+// run had accepted), "asked" (never accepted: the consent dialog opens, a first launch) or
+// "kept" (the data directory's store as it is, for a later launch of an earlier script's run).
 //
 // Files named in "files" and "expect" are relative paths inside the data directory. A JSON value
 // is written as the game writes its files (UTF-8 with a byte-order mark); a string is written
@@ -102,6 +107,8 @@ struct ExpectStep {
 
 using ScriptStep = std::variant<TapStep, DragStep, ReleaseStep, WaitStep, BackStep, CallStep, ExpectStep>;
 
+enum class ScriptConsent { Accepted, Asked, Kept };
+
 struct PlayScript {
     // The file it was read from, for messages.
     std::string file;
@@ -110,6 +117,7 @@ struct PlayScript {
     std::vector<std::pair<std::string, nlohmann::json>> files;
     bool unlockAll = false;
     std::optional<nlohmann::json> sdkConfig;
+    ScriptConsent consent = ScriptConsent::Accepted;
     // The random seed of the run, unless the command line gives one.
     std::optional<std::uint32_t> seed;
     std::vector<ScriptStep> steps;
@@ -121,6 +129,9 @@ struct PlayScript {
 // be read or is no such script.
 std::optional<PlayScript> LoadPlayScript(const std::filesystem::path& path, std::string& error);
 std::optional<PlayScript> ParsePlayScript(std::string_view text, const std::string& file, std::string& error);
+
+// The header word of a consent ("accepted", "asked", "kept").
+const char* ConsentName(ScriptConsent consent);
 
 // A relative path that stays inside the directory it is taken from (no root, no "..").
 bool IsPlainRelativePath(std::string_view path);

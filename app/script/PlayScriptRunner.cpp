@@ -17,6 +17,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "game/GameFacade.h"
 #include "minigames/ScreenMgr.h"
+#include "ui/UserXY.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,10 @@ PlayScriptRunner::~PlayScriptRunner() {
 }
 
 bool PlayScriptRunner::Prepare() {
+    if (script_.consent == ScriptConsent::Accepted)
+        engine::SettingsStore::SetInt(UserXY::kAcceptUserAgreementKey, 1);
+    else if (script_.consent == ScriptConsent::Asked)
+        engine::SettingsStore::DeleteKey(UserXY::kAcceptUserAgreementKey);
     for (const auto& [key, value] : script_.settings) {
         if (value.is_number_integer())
             engine::SettingsStore::SetInt(key, value.get<int>());
@@ -48,7 +53,7 @@ bool PlayScriptRunner::Prepare() {
         else
             engine::SettingsStore::SetString(key, value.get<std::string>());
     }
-    if (!script_.settings.empty()) engine::SettingsStore::Save();
+    engine::SettingsStore::Save();
 
     const std::filesystem::path dataDir = engine::Platform::PersistentDataPath();
     for (const auto& [name, content] : script_.files) {

@@ -24,6 +24,7 @@
 #include "support/AllocationCounter.h"
 #include "support/TestPaths.h"
 #include "ui/UIManager.h"
+#include "ui/UserXY.h"
 
 namespace item_drag_bench {
 
@@ -42,6 +43,8 @@ void BM_ItemDraggedOverTargets(benchmark::State& state) {
     engine::Platform::SetScreenSize(1080, 1920);
     engine::Platform::SetPersistentDataPath(data.Path());
     engine::SettingsStore::Open(data.Path());
+    // An earlier run accepted the consent dialog, which would otherwise cover the screen.
+    engine::SettingsStore::SetInt(game::UserXY::kAcceptUserAgreementKey, 1);
     // No tutorial over the level.
     engine::SettingsStore::SetInt("_FirstEnterLevel", 1);
     engine::FrameLoop::ResetTime();

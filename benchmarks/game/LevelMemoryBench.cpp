@@ -24,6 +24,7 @@
 #include "game/LevelSystem.h"
 #include "support/TestPaths.h"
 #include "ui/UIManager.h"
+#include "ui/UserXY.h"
 
 namespace level_memory_bench {
 
@@ -49,6 +50,8 @@ void BM_PlayEveryLevelThenHomeResidentMemory(benchmark::State& state) {
         engine::Graphics::CreateTarget(1080, 1920);
         engine::Platform::SetPersistentDataPath(data.Path());
         engine::SettingsStore::Open(data.Path());
+        // An earlier run accepted the consent dialog, which would otherwise cover the screen.
+        engine::SettingsStore::SetInt(game::UserXY::kAcceptUserAgreementKey, 1);
         engine::SceneLoader::LoadScene("Scenes/Main");
         for (int i = 0; i < 10; ++i) engine::FrameLoop::Step(kFrame);
         const double home = ResidentMiB();

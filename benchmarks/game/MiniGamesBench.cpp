@@ -26,6 +26,7 @@
 #include "support/AllocationCounter.h"
 #include "support/TestPaths.h"
 #include "ui/UIManager.h"
+#include "ui/UserXY.h"
 
 namespace minigames_bench {
 
@@ -43,6 +44,8 @@ class ShippedLevel {
         std::filesystem::create_directories(data_.Path());
         engine::Platform::SetPersistentDataPath(data_.Path());
         engine::SettingsStore::Open(data_.Path());
+        // An earlier run accepted the consent dialog, which would otherwise cover the screen.
+        engine::SettingsStore::SetInt(game::UserXY::kAcceptUserAgreementKey, 1);
         engine::FrameLoop::ResetTime();
         engine::SceneLoader::LoadScene("Scenes/Main");
         engine::FrameLoop::Step(kFrame);

@@ -19,6 +19,7 @@
 #include "support/AllocationCounter.h"
 #include "support/TestPaths.h"
 #include "ui/UIManager.h"
+#include "ui/UserXY.h"
 
 namespace shipped_game_bench {
 
@@ -41,6 +42,8 @@ class ShippedGame {
         std::filesystem::create_directories(data_.Path());
         engine::Platform::SetPersistentDataPath(data_.Path());
         engine::SettingsStore::Open(data_.Path());
+        // An earlier run accepted the consent dialog, which would otherwise cover the screen.
+        engine::SettingsStore::SetInt(game::UserXY::kAcceptUserAgreementKey, 1);
         engine::FrameLoop::ResetTime();
         engine::SceneLoader::LoadScene("Scenes/Main");
         engine::FrameLoop::Step(kFrame);

@@ -1,6 +1,7 @@
 #include "sdk/android/Jni.h"
 
 #include <atomic>
+#include <utility>
 
 #include "sdk/android/JniRef.h"
 
@@ -8,6 +9,21 @@ namespace QBPluginSDK::Android {
 namespace {
 
 std::atomic<JavaVM*> javaVM{nullptr};
+
+// The app's class loader and its loadClass method; set once at start-up, before any thread
+// of the native SDK can call in.
+struct ClassLoaderCache {
+    jobject loader = nullptr;  // a global reference
+    jmethodID loadClass = nullptr;
+};
+ClassLoaderCache classLoader;
+
+std::string DottedName(std::string_view name) {
+    std::string result(name);
+    for (char& c : result)
+        if (c == '/') c = '.';
+    return result;
+}
 
 // Detaches, when the thread ends, a thread that Env() attached.
 struct ThreadAttachment {
@@ -173,8 +189,60 @@ std::string Jni::ToUtf8(JNIEnv* env, jstring text) {
     return result;
 }
 
+void Jni::UseClassLoader(JNIEnv* env, jobject loader) {
+    jobject previous = std::exchange(classLoader.loader, nullptr);
+    classLoader.loadClass = nullptr;
+    if (previous) env->DeleteGlobalRef(previous);
+    if (!loader) return;
+    LocalRef<jclass> loaderClass(env, FindClass(env, "java/lang/ClassLoader"));
+    classLoader.loadClass =
+        GetMethod(env, loaderClass.Get(), "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+    classLoader.loader = env->NewGlobalRef(loader);
+}
+
+jobject Jni::AppClassLoader(JNIEnv* env, std::string_view className) {
+    const std::string slashed = SlashedName(className);
+    LocalRef<jclass> appClass(env, env->FindClass(slashed.c_str()));
+    env->ExceptionClear();
+    if (appClass) {
+        LocalRef<jclass> classClass(env, env->FindClass("java/lang/Class"));
+        jmethodID getClassLoader =
+            env->GetMethodID(classClass.Get(), "getClassLoader", "()Ljava/lang/ClassLoader;");
+        jobject loader = getClassLoader ? env->CallObjectMethod(appClass.Get(), getClassLoader) : nullptr;
+        env->ExceptionClear();
+        if (loader) return loader;
+    }
+    LocalRef<jclass> threadClass(env, env->FindClass("java/lang/Thread"));
+    jmethodID currentThread =
+        threadClass ? env->GetStaticMethodID(threadClass.Get(), "currentThread", "()Ljava/lang/Thread;")
+                    : nullptr;
+    jmethodID contextLoader = threadClass ? env->GetMethodID(threadClass.Get(), "getContextClassLoader",
+                                                             "()Ljava/lang/ClassLoader;")
+                                          : nullptr;
+    env->ExceptionClear();
+    if (!currentThread || !contextLoader) return nullptr;
+    LocalRef<> thread(env, env->CallStaticObjectMethod(threadClass.Get(), currentThread));
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        return nullptr;
+    }
+    jobject loader = thread ? env->CallObjectMethod(thread.Get(), contextLoader) : nullptr;
+    env->ExceptionClear();
+    return loader;
+}
+
 jclass Jni::FindClass(JNIEnv* env, std::string_view name) {
     const std::string slashed = SlashedName(name);
+    // A class loader loads classes by name, not array types by descriptor.
+    if (classLoader.loader && !name.starts_with('[')) {
+        LocalRef<jstring> dotted(env, NewString(env, DottedName(name)));
+        const jvalue args[] = {JArg(dotted.Get())};
+        auto* found =
+            static_cast<jclass>(env->CallObjectMethodA(classLoader.loader, classLoader.loadClass, args));
+        ThrowIfPending(env);
+        if (!found) throw JavaException("Java class not found: " + slashed);
+        return found;
+    }
     jclass found = env->FindClass(slashed.c_str());
     ThrowIfPending(env);
     if (!found) throw JavaException("Java class not found: " + slashed);

@@ -1,6 +1,7 @@
 // The process's Java VM and the helpers every Java call of the bridge goes through.
-// The VM is handed over once by its owner: the Android activity glue on a device, the
-// embedded VM in tests.
+// The VM is handed over once: by JNI_OnLoad when the app loads the game's library on a device,
+// by the embedded VM in tests. A thread attached from native code sees only the system class
+// loader, so the app's class loader is kept and every class is looked up through it.
 #pragma once
 
 #include <jni.h>
@@ -23,6 +24,13 @@ class Jni {
     static void SetVM(JavaVM* vm);
     static JavaVM* VM();
 
+    // Looks every class up through `loader` from now on (null: the calling thread's own
+    // lookup again); a global reference is kept.
+    static void UseClassLoader(JNIEnv* env, jobject loader);
+    // The class loader of the class `className` if the calling thread finds it, else the
+    // thread's context class loader; null when neither exists. Clears what the lookup raised.
+    static jobject AppClassLoader(JNIEnv* env, std::string_view className);
+
     // The calling thread's environment; a native thread is attached on first use and
     // detached when it ends. Null when no VM was set.
     static JNIEnv* Env();
@@ -37,7 +45,8 @@ class Jni {
     static jstring NewString(JNIEnv* env, std::string_view utf8);
     static std::string ToUtf8(JNIEnv* env, jstring text);
 
-    // Class by its dotted or slashed name as a new local reference; JavaException if absent.
+    // Class by its dotted or slashed name as a new local reference, through the kept class
+    // loader when there is one; JavaException if absent.
     static jclass FindClass(JNIEnv* env, std::string_view name);
     // "a.b.C" → "a/b/C".
     static std::string SlashedName(std::string_view dottedName);

@@ -84,5 +84,26 @@ TEST(RecordingSeed, ComesFromTheScriptUnlessTheCommandLineGivesOne) {
     }
 }
 
+// A run that began with the consent dialog open records that, so the replay taps it too.
+TEST(RecordingConsent, AFirstLaunchRecordsTheDialogAsAsked_AndReplaysThroughIt) {
+    GameProcess recorded;
+    const std::string file = (recorded.ScriptDir() / "recorded.json").string();
+    const std::string script = (testing_support::AssetsDir() / "Solutions/Consent.accept.json").string();
+    const GameResult first = recorded.Run({"--play-script", script, "--record", file});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const json recording = json::parse(ReadRaw(file));
+    EXPECT_EQ(recording["consent"], "asked");
+    bool accepted = false;
+    for (const json& step : recording["steps"])
+        accepted = accepted || step == json::parse(R"({"tap": "Accept_Bt"})");
+    EXPECT_TRUE(accepted) << recording["steps"].dump();
+
+    GameProcess replayed;
+    const GameResult second = replayed.Run({"--play-script", file});
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("AgreeUserAgreement: the player accepted"), std::string::npos)
+        << second.output;
+}
+
 }  // namespace
 }  // namespace game_test

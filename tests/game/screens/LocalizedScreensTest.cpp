@@ -134,7 +134,7 @@ TEST(LocalizedScreens, APromotionButtonOpensTheStorePageOfItsGame) {
     engine::UrlRecorder urls;
     ScreensFixture fixture;
     fixture.Start();
-    fixture.Tap("ad (3)");
+    fixture.Tap("More3");
     const game::UILocalizedConfig& config = *game::UILocalizedConfig::Instance;
     ASSERT_GE(config.TuiJianGamePackNames.size(), 3u);
     ASSERT_EQ(urls.Urls().size(), 1u);

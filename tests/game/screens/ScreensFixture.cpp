@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/settings/SettingsStore.h"
 #include "flow/Flowchart.h"
 #include "game/GameFacade.h"
 #include "game/LevelSystem.h"
@@ -21,6 +22,7 @@
 #include "support/TestPaths.h"
 #include "ui/BasePanel.h"
 #include "ui/UIManager.h"
+#include "ui/UserXY.h"
 
 namespace screens_test {
 
@@ -81,6 +83,8 @@ ScreensFixture::ScreensFixture(const std::filesystem::path& assetRoot, std::stri
     // The SDK facade starts whatever system the scene's start-up is given.
     game::EXPluginSDKUtil::UseSystem([other] { return std::make_unique<RealNameSystem>(other); });
     QBPluginSDK::QBPluginSDKMgr::Init(std::make_unique<RealNameSystem>(other));
+    // As if an earlier run had accepted: the consent dialog would cover every screen.
+    engine::SettingsStore::SetInt(game::UserXY::kAcceptUserAgreementKey, 1);
 }
 
 ScreensFixture::~ScreensFixture() {

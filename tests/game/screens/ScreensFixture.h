@@ -1,6 +1,7 @@
 // The shipped main scene ("Scenes/Main") in a fresh game world: the game's own assets, an empty
-// data directory, a 1080x1920 screen, a silent sound backend and a plug-in SDK whose other-SDK
-// plug-in records its calls. Taps go through the engine's input injection.
+// data directory (consent already given), a 1080x1920 screen, a silent sound backend and a
+// plug-in SDK whose other-SDK plug-in records its calls. Taps go through the engine's input
+// injection.
 #pragma once
 
 #include <filesystem>
