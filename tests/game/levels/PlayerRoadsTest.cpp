@@ -27,6 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, PlayerRoad,
                          ::testing::Values("Level1.home-before-the-result.json",
                                            "Level1.home-during-the-result.json",
                                            "Level14.bread-while-the-pigeons-are-up.json",
+                                           "Level14.home-while-the-bar-is-locked.json",
                                            "Level15.wrong-code-sets-off-the-alarm.json",
                                            "Update.new-level-for-an-old-save.json"),
                          [](const auto& info) {
