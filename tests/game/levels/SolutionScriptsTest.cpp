@@ -68,7 +68,6 @@ TEST(SolutionScripts, CoverTheWholeCatalogue) {
     // Sixteen shipped levels, two scripts each, on six screens; an unreadable catalogue would make
     // the table empty.
     EXPECT_EQ(AllSolutions().size(), 192u);
-    EXPECT_EQ(AllSolutions().size(), 156u);
 }
 
 // What the first level's two roads leave in the data directory.
