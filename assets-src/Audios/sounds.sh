@@ -130,6 +130,14 @@ finish bark "$tmp/k3.wav" "$tmp/k4.wav" "$tmp/k3.wav"
 gen "$tmp/wa.wav" synth 1.4 brownnoise synth 1.4 pinknoise mix lowpass 1600 tremolo 3 40 fade q 0.3 1.4 0.5
 finish water "$tmp/wa.wav"
 
+# pew: the arcade craft fires, a short falling zap.
+gen "$tmp/p1.wav" synth 0.09 square 1700-500 vol 0.5 lowpass 4000 fade h 0 0.09 0.05
+finish pew "$tmp/p1.wav"
+
+# blast: an arcade bomb goes off, a noisy boom that drops away.
+gen "$tmp/x1.wav" synth 0.5 square 160-40 synth 0.5 brownnoise mix lowpass 1200 fade h 0 0.5 0.4
+finish blast "$tmp/x1.wav"
+
 # ---- music: four bars each, ending where they begin, so they loop without a seam.
 # Durations are whole samples so the voices line up exactly.
 

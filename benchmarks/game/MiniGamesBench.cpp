@@ -1,5 +1,6 @@
 // Frames of the mini-games in full play: the shipped slot-machine level with a reel always
-// spinning, and an obstacle launcher whose whole pool is in flight. Allocations are counted
+// spinning, the shipped arcade level steered and firing all the time, and an obstacle launcher
+// whose whole pool is in flight. Allocations are counted
 // over the frames alone; starting a spin (a tap) is outside them.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/StandardHooks.h"
 #include "engine/core/Tags.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Messages.h"
 #include "engine/resources/Resources.h"
@@ -23,6 +26,7 @@
 #include "engine/settings/SettingsStore.h"
 #include "game/GameFacade.h"
 #include "game/LevelSystem.h"
+#include "minigames/DaFeiJiComponent.h"
 #include "support/AllocationCounter.h"
 #include "support/TestPaths.h"
 #include "ui/UIManager.h"
@@ -95,6 +99,62 @@ void BM_SlotMachineLevelFrame(benchmark::State& state) {
     state.counters["spins"] = reel;
 }
 BENCHMARK(BM_SlotMachineLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// The arcade level after its start button, steering all the time (left and right take turns
+// every second) and firing an ordinary shot every 0.2 s, so the pool cycles and shots stop on
+// the invaders. The invaders are lifted back every 5 s (outside the measurement) so that none
+// ever lands. Shots are fired by the controller's own operation; the tap's road through the
+// flowchart is not counted. Argument 0 steers by calling the controller once a frame, as the
+// hold trigger does: the game's logic. Argument 1 holds a finger on the arrows instead, so the
+// frame also pays the event system's raycast of the held pointer; each change of arrow puts a
+// finger down, for which it makes its pointer record (one allocation a touch).
+void BM_ShooterLevelFrame(benchmark::State& state) {
+    const bool byFinger = state.range(0) == 1;
+    ShippedLevel level(7);
+    engine::SendMessage(engine::GameObject::Find("Level8"), "ExecuteBlock", std::string("StartTapped"));
+    engine::FrameLoop::Step(kFrame);
+    game::DaFeiJiComponent* shooter =
+        engine::GameObject::Find("Arcade")->GetComponent<game::DaFeiJiComponent>();
+    engine::Transform* aliens[] = {engine::GameObject::Find("Alien1")->GetTransform(),
+                                   engine::GameObject::Find("Alien2")->GetTransform(),
+                                   engine::GameObject::Find("Alien3")->GetTransform()};
+    const float startY = aliens[0]->LocalPosition().y;
+    const char* pads[] = {"Level8/Arcade/LeftPad", "Level8/Arcade/RightPad"};
+    if (byFinger) engine::Input::InjectPointerDownOn(pads[0]);
+    std::uint64_t frameAllocations = 0;
+    int frame = 0;
+    int shots = 0;
+    for (auto _ : state) {
+        const bool left = (frame / 60) % 2 == 0;
+        if (++frame % 60 == 0) {
+            state.PauseTiming();
+            if (byFinger) {
+                engine::Input::InjectPointerUpOn(pads[(frame / 60 + 1) % 2]);
+                engine::Input::InjectPointerDownOn(pads[(frame / 60) % 2]);
+            }
+            if (frame % 300 == 0)
+                for (engine::Transform* alien : aliens) {
+                    engine::Vector3 at = alien->LocalPosition();
+                    at.y = startY;
+                    alien->SetLocalPosition(at);
+                }
+            state.ResumeTiming();
+        }
+        const std::uint64_t before = bench::AllocationCount();
+        if (!byFinger) left ? shooter->CtrlLeftMove() : shooter->CtrlRightMove();
+        if (frame % 12 == 0) {
+            shooter->OnZiDan_BtClick();
+            ++shots;
+        }
+        engine::FrameLoop::Step(kFrame);
+        frameAllocations += bench::AllocationCount() - before;
+    }
+    engine::Input::Reset();
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(frameAllocations), benchmark::Counter::kAvgIterations);
+    state.counters["shots"] = shots;
+}
+BENCHMARK(BM_ShooterLevelFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A launcher of all three kinds with a player aside, launching once a second; measured after
 // 20 s, when every pool entry is in flight and being placed again in turn.

@@ -135,6 +135,10 @@ void PhysicsWorld::Add(Collider2D& collider) {
     entry.collider = &collider;
     entry.body = world_->CreateBody(&def);
     entry.placement = placement;
+    if (!spareShapes_.empty()) {
+        entry.local = std::move(spareShapes_.back());
+        spareShapes_.pop_back();
+    }
     collider.slot_ = static_cast<int>(entries_.size());
     collider.contactId_ = nextNumber_++;
     entries_.push_back(std::move(entry));
@@ -144,6 +148,7 @@ void PhysicsWorld::Remove(Collider2D& collider) {
     if (collider.slot_ < 0) return;
     const std::size_t slot = static_cast<std::size_t>(collider.slot_);
     world_->DestroyBody(entries_[slot].body);
+    spareShapes_.push_back(std::move(entries_[slot].local));
     if (slot + 1 != entries_.size()) {
         entries_[slot] = std::move(entries_.back());
         entries_[slot].collider->slot_ = static_cast<int>(slot);

@@ -58,6 +58,9 @@ class PhysicsWorld {
     std::vector<Entry> entries_;
     TriggerContacts contacts_;
     ColliderShape placed_;  // scratch for building fixtures
+    // Shapes of removed colliders, whose storage the next added ones take over (they are rebuilt
+    // before use): pooled objects switched on and off in play allocate nothing.
+    std::vector<ColliderShape> spareShapes_;
     std::uint32_t nextNumber_ = 1;
 };
 

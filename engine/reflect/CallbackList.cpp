@@ -19,9 +19,10 @@ void CallbackList::RemoveListener(int id) {
 }
 
 void CallbackList::Invoke(const Arg& value) const {
-    // Copies: a call may change this list (a panel closing removes its listeners).
-    const std::vector<PersistentCall> calls = persistentCalls;
-    for (const PersistentCall& call : calls) {
+    // One call copied at a time, by index: a call may change this list, and a hold trigger
+    // invokes it every frame, so no copy of the whole list is made (short names allocate nothing).
+    for (std::size_t i = 0; i < persistentCalls.size(); ++i) {
+        const PersistentCall call = persistentCalls[i];
         GameObject* target = call.target.Get();
         if (!target) continue;
         const Arg& argument = std::holds_alternative<std::monostate>(call.argument) ? value : call.argument;

@@ -102,6 +102,26 @@ TEST_F(PointQuery, SeesOnlyLiveCollidersWhereTheyStandNow) {
     EXPECT_TRUE(NamesAt({5, 0}).empty());
 }
 
+TEST_F(PointQuery, ColliderSwitchedOnAfterAnotherWentOffHasOnlyItsOwnShape) {
+    // The wide circle goes first; the small box switched on after it must not keep its outline.
+    GameObject* wide = GameObject::Create("Wide");
+    wide->AddComponent<engine::CircleCollider2D>()->radius = 3.0f;
+    GameObject* small = Box("Small", {0, 0, 0});
+    small->SetActive(false);
+    world.Step(1, engine::Time::kFixedDeltaTime);
+    EXPECT_EQ(NamesAt({2, 2}), (std::vector<std::string>{"Wide"}));
+    wide->SetActive(false);
+    small->SetActive(true);
+    world.Step(1, engine::Time::kFixedDeltaTime);
+    EXPECT_TRUE(NamesAt({2, 2}).empty());
+    EXPECT_EQ(NamesAt({0.5f, 0.5f}), (std::vector<std::string>{"Small"}));
+    // And the circle back on is a circle again.
+    wide->SetActive(true);
+    world.Step(1, engine::Time::kFixedDeltaTime);
+    EXPECT_EQ(NamesAt({2, 2}), (std::vector<std::string>{"Wide"}));
+    EXPECT_TRUE(NamesAt({2.5f, 2.5f}).empty()) << "outside the circle, inside its square";
+}
+
 TEST_F(PointQuery, BoundsEncloseTheShapeAsItsObjectStands) {
     GameObject* object = Box("Turned", {1, 2, 3});
     auto* box = object->GetComponent<engine::BoxCollider2D>();

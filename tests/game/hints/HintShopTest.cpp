@@ -175,15 +175,15 @@ TEST_F(HintShop, AnAnswerPictureOnlyInAContinuationAtlasIsShown_OneInNoAtlasIsWa
 }
 
 TEST_F(HintShop, AHintWithoutText_ShowsItsMissingKey) {
-    Ship("TextTip", json::array({Tip(9, 1, "", true)}));
-    Ship("AnswerTip", json::array({Tip(9, 1, "tip_1")}));
+    Ship("TextTip", json::array({Tip(99, 1, "", true)}));
+    Ship("AnswerTip", json::array({Tip(99, 1, "tip_1")}));
     fixture.Start();
     Play(1);
     OpenShop();
     Tips().OnClickTipBtn(false);
-    EXPECT_EQ(Shop().TextTip_Text->text, "[NoDefine]t9");
+    EXPECT_EQ(Shop().TextTip_Text->text, "[NoDefine]t99");
     const engine::Transform& view = *Tips().AnwserTipEventList().at(0)->GetTransform();
-    EXPECT_EQ(view.GetChild(0)->GetGameObject()->GetComponent<engine::Text>()->text, "[NoDefine]9");
+    EXPECT_EQ(view.GetChild(0)->GetGameObject()->GetComponent<engine::Text>()->text, "[NoDefine]99");
 }
 
 TEST_F(HintShop, UnlockingALevelsTextHint_UnlocksEveryTextHintOfThatLevel_AndRewritesTheFile) {

@@ -138,8 +138,8 @@ TEST(MainScene, NextAfterTheLastLevel_ShowsTheLevelSelectAlone) {
     ScreensFixture fixture;
     fixture.Start();
     fixture.Facade().UnlockAllLevel();
-    fixture.Facade().LoadLevel(&fixture.LevelAt(6));
-    fixture.Facade().ShowJieSuan_PanelInfo("win-sw7_cg1-null");
+    fixture.Facade().LoadLevel(&fixture.LevelAt(7));
+    fixture.Facade().ShowJieSuan_PanelInfo("win-sw8_cg1-null");
     fixture.StepSeconds(1.6f);
     fixture.Tap("NextStage_Bt");
     EXPECT_EQ(fixture.StackNames(), std::vector<std::string>{"Level_Panel"});
