@@ -17,6 +17,12 @@ bool FiniteTimes(const game::ScriptStep& step) {
     return true;
 }
 
+// The close button of the advert that a "closeAd" step taps.
+bool KnownAdvert(const game::ScriptStep& step) {
+    const auto* close = std::get_if<game::CloseAdStep>(&step);
+    return !close || close->kind == "interstitial" || close->kind == "rewardedvideo";
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -30,8 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         fuzzing::Require(script->steps.size() == script->stepTexts.size(), kReader,
                          "a step without its text");
-        for (const game::ScriptStep& step : script->steps)
+        for (const game::ScriptStep& step : script->steps) {
             fuzzing::Require(FiniteTimes(step), kReader, "a step with a time that is not finite");
+            fuzzing::Require(KnownAdvert(step), kReader,
+                             "a closeAd step for an advert without a close button");
+        }
     });
     return 0;
 }

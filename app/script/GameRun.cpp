@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
 #include "sdk/desktop/DesktopAdsOverlay.h"
+#include "sdk/desktop/DesktopDialogOverlay.h"
 #include "sdk/desktop/QBPluginSDKDesktop.h"
 
 namespace game {
@@ -48,8 +49,8 @@ int GameRun::Run(const engine::LaunchOptions& options, const engine::Application
             return false;
         }
         // The desktop stand-in for the native SDK: a plain advert configuration for trying advert
-        // roads (the command line's before the script's), and the overlay that draws its adverts
-        // once the game starts them.
+        // roads (the command line's before the script's), and the overlays that draw its adverts
+        // and its dialogs once the game starts them.
         QBPluginSDK::Desktop::QBPluginSDKDesktop::SetAdsConfigOverrideFile(
             !options.sdkConfig.empty() || !runner ? std::filesystem::path(options.sdkConfig)
                                                   : runner->SdkConfigFile());
@@ -63,6 +64,7 @@ int GameRun::Run(const engine::LaunchOptions& options, const engine::Application
         }
         if (!loadFirstScene()) return false;
         QBPluginSDK::Desktop::DesktopAdsOverlay::Install();
+        QBPluginSDK::Desktop::DesktopDialogOverlay::Install();
         if (!options.testLevel.empty() && !PlaceTestLevel(options.testLevel)) return false;
         if (recorder) recorder->Start(engine::Random::CurrentSeed());
         if (runner) runner->Start();

@@ -85,6 +85,11 @@ void PlayRecorder::KeepPresets(const PlayScript& script) {
         presets_["files"] = files;
     }
     if (script.unlockAll) presets_["unlockAll"] = true;
+    if (script.sdkConfig) presets_["sdkConfig"] = json::parse(script.sdkConfig->dump());
+    json switches = json::object();
+    if (script.isInitAd) switches["IsInitAd"] = *script.isInitAd;
+    if (script.openTestModeRewardeAd) switches["OpenTestMode_RewardeAd"] = *script.openTestModeRewardeAd;
+    if (!switches.empty()) presets_["sdkSwitches"] = switches;
     if (script.consent != ScriptConsent::Accepted) presets_["consent"] = ConsentName(script.consent);
 }
 

@@ -186,8 +186,7 @@ ScriptStep Step(const json& entry) {
     if (actions.size() != 1)
         Fail(
             "a step needs exactly one of \"tap\", \"drag\", \"hold\", \"release\", \"wait\", \"back\", "
-            "\"call\", "
-            "\"expect\"");
+            "\"closeAd\", \"quits\", \"call\", \"expect\"");
     const std::string& action = actions.front();
     const json& body = entry[action];
 
@@ -200,6 +199,15 @@ ScriptStep Step(const json& entry) {
     if (action == "back") {
         if (body != json(true)) Fail("\"back\" must be true");
         return BackStep{};
+    }
+    if (action == "closeAd") {
+        if (body != json("interstitial") && body != json("rewardedvideo"))
+            Fail("\"closeAd\" must be \"interstitial\" or \"rewardedvideo\"");
+        return CloseAdStep{body.get<std::string>()};
+    }
+    if (action == "quits") {
+        if (body != json(true)) Fail("\"quits\" must be true");
+        return QuitsStep{};
     }
     if (action == "drag") {
         if (!body.is_object()) Fail("\"drag\" must be an object");
@@ -252,8 +260,10 @@ ScriptStep Step(const json& entry) {
 
 void Header(const json& document, PlayScript& script) {
     if (!document.is_object()) Fail("a script is a JSON object with \"steps\"");
-    OnlyKeys(document, {"settings", "files", "unlockAll", "sdkConfig", "consent", "seed", "steps", "note"},
-             "the script");
+    OnlyKeys(
+        document,
+        {"settings", "files", "unlockAll", "sdkConfig", "sdkSwitches", "consent", "seed", "steps", "note"},
+        "the script");
     if (auto settings = document.find("settings"); settings != document.end()) {
         if (!settings->is_object()) Fail("\"settings\" must be an object of keys and values");
         for (const auto& [key, value] : settings->items()) {
@@ -286,6 +296,15 @@ void Header(const json& document, PlayScript& script) {
         if (engine::json_read::NestedDeeperThan(*sdk, kDeepestFile))
             Fail("\"sdkConfig\" is nested deeper than " + std::to_string(kDeepestFile) + " levels");
         script.sdkConfig = *sdk;
+    }
+    if (auto switches = document.find("sdkSwitches"); switches != document.end()) {
+        if (!switches->is_object()) Fail("\"sdkSwitches\" must be an object");
+        OnlyKeys(*switches, {"IsInitAd", "OpenTestMode_RewardeAd"}, "\"sdkSwitches\"");
+        for (const auto& [key, value] : switches->items())
+            if (!value.is_boolean()) Fail("\"" + key + "\" must be true or false");
+        if (switches->contains("IsInitAd")) script.isInitAd = (*switches)["IsInitAd"].get<bool>();
+        if (switches->contains("OpenTestMode_RewardeAd"))
+            script.openTestModeRewardeAd = (*switches)["OpenTestMode_RewardeAd"].get<bool>();
     }
     if (auto consent = document.find("consent"); consent != document.end()) {
         bool known = false;

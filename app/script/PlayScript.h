@@ -6,6 +6,7 @@
 //     "files": {"Level.json": [...]},
 //     "unlockAll": false,
 //     "sdkConfig": {"units": {}},
+//     "sdkSwitches": {"IsInitAd": true, "OpenTestMode_RewardeAd": false},
 //     "consent": "accepted",
 //     "seed": 7,
 //     "steps": [ {"tap": "Start_Bt"}, {"wait": 0.5}, {"expect": {"panelOnTop": "Level_Panel"}} ] }
@@ -22,6 +23,9 @@
 //   {"release": true}                                                  lets go where the pointer is
 //   {"wait": SECONDS}                                                  game time, at most 3600
 //   {"back": true}                                                     the phone's back key
+//   {"closeAd": "interstitial"}  or "rewardedvideo"    taps the close button of the full-screen
+//                                        advert of that kind, which must be on screen
+//   {"quits": true}                                    the game has asked to end the run
 //   {"call": {"object": "UICanvas", "method": "UnlockAllLevel", "arg": "text"}}
 //   {"expect": {"panelOnTop": "JieSuan_Panel"}}
 //   {"expect": {"object": PATH, "active": true}}     also "sprite": NAME, "text": TEXT,
@@ -34,6 +38,7 @@
 //
 // "sdkConfig" replaces the desktop SDK's advert configuration for the run (an object of the
 // desktop SDK's schema; {"units": {}} loads no advert), unless --sdk-config names one.
+// "sdkSwitches" sets the SDK facade's switches of the scene (either or both) once it has started.
 //
 // "consent" is how the run finds the player's consent: "accepted" (the default, as if an earlier
 // run had accepted), "asked" (never accepted: the consent dialog opens, a first launch) or
@@ -83,6 +88,11 @@ struct WaitStep {
     float seconds = 0.0f;
 };
 struct BackStep {};
+struct CloseAdStep {
+    // "interstitial" or "rewardedvideo".
+    std::string kind;
+};
+struct QuitsStep {};
 struct CallStep {
     std::string object;
     std::string method;
@@ -105,7 +115,8 @@ struct ExpectStep {
     float tolerance = 0.01f;
 };
 
-using ScriptStep = std::variant<TapStep, DragStep, ReleaseStep, WaitStep, BackStep, CallStep, ExpectStep>;
+using ScriptStep = std::variant<TapStep, DragStep, ReleaseStep, WaitStep, BackStep, CloseAdStep, QuitsStep,
+                                CallStep, ExpectStep>;
 
 enum class ScriptConsent { Accepted, Asked, Kept };
 
@@ -117,6 +128,9 @@ struct PlayScript {
     std::vector<std::pair<std::string, nlohmann::json>> files;
     bool unlockAll = false;
     std::optional<nlohmann::json> sdkConfig;
+    // The SDK facade's scene switches, where the script sets them.
+    std::optional<bool> isInitAd;
+    std::optional<bool> openTestModeRewardeAd;
     ScriptConsent consent = ScriptConsent::Accepted;
     // The random seed of the run, unless the command line gives one.
     std::optional<std::uint32_t> seed;

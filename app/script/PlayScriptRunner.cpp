@@ -17,10 +17,17 @@
 #include "engine/settings/SettingsStore.h"
 #include "game/GameFacade.h"
 #include "minigames/ScreenMgr.h"
+#include "sdk/desktop/DesktopADSPlugin.h"
+#include "sdk/facade/QbSdk.h"
+#include "sdk/plugin/QBPluginSDKMgr.h"
 #include "ui/UserXY.h"
 
 namespace game {
 namespace {
+
+constexpr const char* kFullScreenAdClose = "DesktopAdsOverlay/FullScreen/Close";
+// Game seconds a "closeAd" step waits for its advert to cover the screen.
+constexpr float kAdvertWait = 5.0f;
 
 constexpr float kScriptFrameRate = 60.0f;
 // Waits end on the frame that reaches their time; float sums of 1/60 may fall just short.
@@ -95,6 +102,11 @@ void PlayScriptRunner::Tick() {
             if (!facade) return Fail("\"unlockAll\" needs the game's facade, and the scene has none");
             facade->UnlockAllLevel();
         }
+        if (script_.isInitAd || script_.openTestModeRewardeAd) {
+            QbSdk* sdk = QbSdk::Instance();
+            if (script_.isInitAd) sdk->IsInitAd = *script_.isInitAd;
+            if (script_.openTestModeRewardeAd) sdk->OpenTestMode_RewardeAd = *script_.openTestModeRewardeAd;
+        }
     }
     while (step_ < script_.steps.size()) {
         if (!Advance() || finished_) return;
@@ -113,6 +125,8 @@ bool PlayScriptRunner::Advance() {
             if constexpr (std::is_same_v<T, ReleaseStep>) return Release();
             if constexpr (std::is_same_v<T, WaitStep>) return Wait(step);
             if constexpr (std::is_same_v<T, BackStep>) return Back();
+            if constexpr (std::is_same_v<T, CloseAdStep>) return CloseAd(step);
+            if constexpr (std::is_same_v<T, QuitsStep>) return Quits();
             if constexpr (std::is_same_v<T, CallStep>) return Call(step);
             if constexpr (std::is_same_v<T, ExpectStep>) return Expect(step);
         },
@@ -218,6 +232,37 @@ bool PlayScriptRunner::Back() {
     // The key goes down in the next frame and up in the one after.
     if (phase_ == 0) engine::Input::InjectKeyPress(engine::KeyCode::Escape);
     return phase_++ == 2;
+}
+
+bool PlayScriptRunner::CloseAd(const CloseAdStep& step) {
+    if (phase_ == 0) {
+        using namespace QBPluginSDK::Desktop;
+        const auto ads =
+            std::dynamic_pointer_cast<DesktopADSPlugin>(QBPluginSDK::QBPluginSDKMgr::QBADSPlugin());
+        const std::optional<DesktopFullScreenAd> shown = ads ? ads->Screen().fullScreen : std::nullopt;
+        if (adWaitStep_ != step_) {
+            adWaitStep_ = step_;
+            adWaited_ = 0.0f;
+        }
+        if (!shown || DesktopAdKindName(shown->kind) != step.kind) {
+            // A player waits a moment for the advert to come up.
+            adWaited_ += engine::Time::DeltaTime();
+            if (adWaited_ < kAdvertWait) return false;
+            Fail("no " + step.kind + " advert covers the screen" +
+                 (shown ? std::string(" (a ") + DesktopAdKindName(shown->kind) + " does)" : std::string()));
+            return false;
+        }
+    }
+    // The player's own tap on the advert's close button.
+    return Tap(TapStep{ScriptTarget{.object = kFullScreenAdClose}});
+}
+
+bool PlayScriptRunner::Quits() {
+    if (!engine::Platform::QuitRequested()) {
+        Fail("the game goes on: nothing asked to end the run");
+        return false;
+    }
+    return true;
 }
 
 bool PlayScriptRunner::Call(const CallStep& step) {

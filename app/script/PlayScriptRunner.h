@@ -55,6 +55,8 @@ class PlayScriptRunner {
     bool StillHolding();
     bool Wait(const WaitStep& step);
     bool Back();
+    bool CloseAd(const CloseAdStep& step);
+    bool Quits();
     bool Call(const CallStep& step);
     bool Expect(const ExpectStep& step);
     bool Resolve(const ScriptTarget& target, engine::Vector2& point);
@@ -74,6 +76,9 @@ class PlayScriptRunner {
     // A drag ended without letting go: the pointer is down at to_.
     bool held_ = false;
     float waited_ = 0.0f;
+    // How long the "closeAd" step adWaitStep_ has waited for its advert.
+    std::size_t adWaitStep_ = static_cast<std::size_t>(-1);
+    float adWaited_ = 0.0f;
     engine::Vector2 from_{0.0f};
     engine::Vector2 to_{0.0f};
 };

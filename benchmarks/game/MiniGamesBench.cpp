@@ -1,11 +1,14 @@
 // Frames of the mini-games in full play: the shipped slot-machine level with a reel always
-// spinning, the shipped arcade level steered and firing all the time, and an obstacle launcher
-// whose whole pool is in flight. Allocations are counted
-// over the frames alone; starting a spin (a tap) is outside them.
+// spinning, the shipped arcade level steered and firing all the time, the shipped guard level
+// with every snowball tapped away, and an obstacle launcher whose whole pool is in flight.
+// Allocations are counted over the frames alone; starting a spin or bursting a snowball (a tap)
+// is outside them.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +21,7 @@
 #include "engine/core/StandardHooks.h"
 #include "engine/core/Tags.h"
 #include "engine/core/Transform.h"
+#include "engine/events/PointerEventData.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Messages.h"
@@ -26,6 +30,8 @@
 #include "engine/settings/SettingsStore.h"
 #include "game/GameFacade.h"
 #include "game/LevelSystem.h"
+#include "minigames/BaoHuGameComponet.h"
+#include "minigames/Brid_Bullet.h"
 #include "minigames/DaFeiJiComponent.h"
 #include "support/AllocationCounter.h"
 #include "support/TestPaths.h"
@@ -39,7 +45,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The shipped assets, a fresh data directory and the main scene started.
 class ShippedLevel {
   public:
-    explicit ShippedLevel(int catalogueIndex) {
+    explicit ShippedLevel(std::string_view name) {
         engine::Log::SetQuiet(true);
         engine::InstallStandardHooks();
         engine::Audio::UseSilentBackend();
@@ -54,7 +60,8 @@ class ShippedLevel {
         engine::SceneLoader::LoadScene("Scenes/Main");
         engine::FrameLoop::Step(kFrame);
         game::GameFacade& facade = *game::GameFacade::Instance();
-        game::Level* level = &facade.GetLevelSystem()->Levels.at(static_cast<std::size_t>(catalogueIndex));
+        game::Level* level = facade.GetLevelSystem()->FindLevelbyName(name);
+        if (!level) throw std::runtime_error("no level " + std::string(name) + " in the catalogue");
         level->UnLock = true;
         facade.LoadLevel(level);
         for (int i = 0; i < 60; ++i) engine::FrameLoop::Step(kFrame);
@@ -72,11 +79,12 @@ class ShippedLevel {
 };
 
 void BM_SlotMachineLevelFrame(benchmark::State& state) {
-    ShippedLevel level(6);
+    ShippedLevel level("Level7");
     engine::GameObject* machine = engine::GameObject::Find("SlotMachine");
     // Open the wardrobe through its block, as a tap would.
-    engine::SendMessage(engine::GameObject::Find("Level7"), "ExecuteBlockByName",
-                        std::string("WardrobeTapped"));
+    if (engine::SendMessage(engine::GameObject::Find("Level7"), "ExecuteBlock",
+                            std::string("WardrobeTapped")) == 0)
+        state.SkipWithError("the wardrobe's block was not started");
     engine::FrameLoop::Step(kFrame);
     std::uint64_t frameAllocations = 0;
     // A spin takes 0.1 s down, 3 s scrolling and at most 1 s settling.
@@ -110,7 +118,7 @@ BENCHMARK(BM_SlotMachineLevelFrame)->Unit(benchmark::kMicrosecond);
 // finger down, for which it makes its pointer record (one allocation a touch).
 void BM_ShooterLevelFrame(benchmark::State& state) {
     const bool byFinger = state.range(0) == 1;
-    ShippedLevel level(7);
+    ShippedLevel level("Level8");
     engine::SendMessage(engine::GameObject::Find("Level8"), "ExecuteBlock", std::string("StartTapped"));
     engine::FrameLoop::Step(kFrame);
     game::DaFeiJiComponent* shooter =
@@ -155,6 +163,50 @@ void BM_ShooterLevelFrame(benchmark::State& state) {
     state.counters["shots"] = shots;
 }
 BENCHMARK(BM_ShooterLevelFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Bursts every snowball about to come too close to tap, as a player would; returns the taps.
+int TapAwayCloseSnowballs(const game::BaoHuGameComponet& launcher) {
+    int taps = 0;
+    for (const engine::Ref<game::Brid_Bullet>& shot : launcher.Pool()) {
+        const engine::GameObject* ball = shot->GetGameObject();
+        if (!ball->ActiveSelf() || !shot->EffectGo() || shot->EffectGo()->ActiveSelf()) continue;
+        if (ball->GetTransform()->Position().x < -1.2f) continue;
+        engine::PointerEventData tap;
+        shot->OnPointerClick(tap);
+        ++taps;
+    }
+    return taps;
+}
+
+// The second round of the pool's 15 throws (18 s to 36 s of play), once every entry has been
+// out once; in the first round each entry's collider and glide are set up for the first time.
+void BM_GuardLevelFrame(benchmark::State& state) {
+    ShippedLevel level("Level9");
+    const game::BaoHuGameComponet& launcher =
+        *engine::GameObject::Find("SnowLauncher")->GetComponent<game::BaoHuGameComponet>();
+    for (int frame = 0; frame < 18 * 60; ++frame) {
+        TapAwayCloseSnowballs(launcher);
+        engine::FrameLoop::Step(kFrame);
+    }
+    std::uint64_t frameAllocations = 0;
+    int taps = 0;
+    for (auto _ : state) {
+        // Bursting a snowball starts a routine: outside the frame's cost.
+        state.PauseTiming();
+        taps += TapAwayCloseSnowballs(launcher);
+        state.ResumeTiming();
+        const std::uint64_t before = bench::AllocationCount();
+        engine::FrameLoop::Step(kFrame);
+        frameAllocations += bench::AllocationCount() - before;
+    }
+    if (!launcher.IsCanShoot) state.SkipWithError("a snowball got through");
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(frameAllocations), benchmark::Counter::kAvgIterations);
+    state.counters["taps"] = taps;
+}
+// A burst snowball comes back where it burst when fired again, nearer each round: by the fourth
+// round one comes back too close to tap.
+BENCHMARK(BM_GuardLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 // A launcher of all three kinds with a player aside, launching once a second; measured after
 // 20 s, when every pool entry is in flight and being placed again in turn.

@@ -1,5 +1,8 @@
 #include "sdk/desktop/DesktopADSPlugin.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "sdk/plugin/IQBADSListener.h"
@@ -16,8 +19,11 @@ bool IsPlaced(DesktopAdKind kind) {
 
 }  // namespace
 
-DesktopADSPlugin::DesktopADSPlugin(DesktopAdsConfig config, DesktopWorker::Clock clock)
-    : config_(std::move(config)), worker_(std::move(clock)) {}
+DesktopADSPlugin::DesktopADSPlugin(DesktopAdsConfig config, DesktopWorker::Clock clock, float scaleFactor)
+    : config_(std::move(config)),
+      // A factor that is no size at all draws the configured pixels.
+      scaleFactor_(std::isfinite(scaleFactor) && scaleFactor > 0.0f ? scaleFactor : 1.0f),
+      worker_(std::move(clock)) {}
 
 DesktopADSPlugin::~DesktopADSPlugin() = default;
 
@@ -188,9 +194,11 @@ DesktopAdScreen DesktopADSPlugin::Screen() const {
     std::lock_guard lock(mutex_);
     for (const auto& [id, unit] : units_) {
         if (!unit.config || !IsPlaced(unit.config->kind) || !unit.wanted || !unit.loaded) continue;
+        const int w = std::max(1, static_cast<int>(std::lround(unit.config->width * scaleFactor_)));
+        const int h = std::max(1, static_cast<int>(std::lround(unit.config->height * scaleFactor_)));
         // Never positioned: centred at the bottom of the screen, where banners usually sit.
-        const auto [x, y] = unit.position.value_or(std::pair{width / 2, height - unit.config->height / 2});
-        screen.placed.push_back({id, unit.config->kind, x, y, unit.config->width, unit.config->height});
+        const auto [x, y] = unit.position.value_or(std::pair{width / 2, height - h / 2});
+        screen.placed.push_back({id, unit.config->kind, x, y, w, h});
     }
     if (fullScreen_) {
         DesktopFullScreenAd shown{fullScreen_->id, fullScreen_->kind, 0.0, fullScreen_->rewardEarned};

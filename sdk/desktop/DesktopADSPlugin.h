@@ -50,8 +50,11 @@ struct DesktopAdScreen {
 
 class DesktopADSPlugin : public QBADSPlugin {
   public:
-    // `clock` empty: the steady wall clock.
-    explicit DesktopADSPlugin(DesktopAdsConfig config, DesktopWorker::Clock clock = {});
+    // `clock` empty: the steady wall clock. `scaleFactor`: screen pixels per unit of the
+    // configured banner and rectangle sizes (the game passes 1 / its UI scale, so a placed
+    // advert keeps its share of the screen on every screen size).
+    explicit DesktopADSPlugin(DesktopAdsConfig config, DesktopWorker::Clock clock = {},
+                              float scaleFactor = 1.0f);
     ~DesktopADSPlugin() override;
 
     void Create(const std::string& name) override;
@@ -100,6 +103,7 @@ class DesktopADSPlugin : public QBADSPlugin {
     static void Deliver(Callback callback);
 
     const DesktopAdsConfig config_;
+    const float scaleFactor_;
     mutable std::mutex mutex_;
     std::map<std::string, Unit> units_;
     std::optional<FullScreen> fullScreen_;

@@ -20,9 +20,11 @@ std::atomic<double>& Published() {
 
 void Publish() {
     Published().store(engine::Time::TimeSinceStart());
-    // The worker waits on its own; a poke makes it see the new time at once.
+    // What came due by this time answers before the frame goes on, as if the network had been
+    // as quick as the game's clock: a headless run, which outpaces the wall, plays the same way
+    // every time.
     if (auto ads = std::dynamic_pointer_cast<DesktopADSPlugin>(QBPluginSDKMgr::QBADSPlugin()))
-        ads->Worker().Poke();
+        ads->Worker().WaitIdle();
 }
 
 }  // namespace

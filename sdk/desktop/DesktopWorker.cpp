@@ -30,10 +30,6 @@ void DesktopWorker::After(double delaySeconds, Task task) {
     wake_.notify_all();
 }
 
-void DesktopWorker::Poke() {
-    wake_.notify_all();
-}
-
 bool DesktopWorker::IdleLocked() const {
     return !running_ && (tasks_.empty() || tasks_.begin()->first.first > clock_());
 }

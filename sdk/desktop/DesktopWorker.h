@@ -31,9 +31,7 @@ class DesktopWorker {
     // From any thread: `task` runs on the worker once the clock is `delaySeconds` later.
     // Tasks due at the same time run in the order they were added.
     void After(double delaySeconds, Task task);
-    // The clock moved by other means than waiting (a test's manual clock): look again.
-    void Poke();
-    // Blocks until every task due by now has run (tests).
+    // Blocks until every task due by now has run.
     void WaitIdle();
 
   private:

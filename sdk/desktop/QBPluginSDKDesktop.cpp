@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "sdk/desktop/DesktopADSPlugin.h"
 #include "sdk/desktop/DesktopAnalysisPlugin.h"
+#include "sdk/desktop/DesktopDialogPlugin.h"
 #include "sdk/desktop/DesktopOtherSDKPlugin.h"
 
 namespace QBPluginSDK::Desktop {
@@ -14,6 +15,20 @@ namespace {
 std::filesystem::path& AdsConfigOverrideFile() {
     static std::filesystem::path path;
     return path;
+}
+
+// The exit dialog speaks the device's language, as a phone's own dialog would.
+DesktopDialog ExitDialogTexts() {
+    const std::string language = engine::Platform::SystemLanguage();
+    if (language == "Chinese" || language == "ChineseSimplified")
+        return {.title = "退出游戏", .msg = "确定要退出游戏吗？", .ok = "退出", .close = "取消"};
+    if (language == "ChineseTraditional")
+        return {.title = "退出遊戲", .msg = "確定要退出遊戲嗎？", .ok = "退出", .close = "取消"};
+    if (language == "Japanese")
+        return {.title = "ゲーム終了", .msg = "ゲームを終了しますか？", .ok = "終了", .close = "キャンセル"};
+    if (language == "Korean")
+        return {.title = "게임 종료", .msg = "게임을 종료하시겠습니까?", .ok = "종료", .close = "취소"};
+    return {.title = "Quit game", .msg = "Do you want to leave the game?", .ok = "Quit", .close = "Cancel"};
 }
 
 }  // namespace
@@ -26,7 +41,7 @@ void QBPluginSDKDesktop::SetAdsConfigOverrideFile(std::filesystem::path path) {
     AdsConfigOverrideFile() = std::move(path);
 }
 
-void QBPluginSDKDesktop::InitADS(const std::string& adsCfg, float) {
+void QBPluginSDKDesktop::InitADS(const std::string& adsCfg, float scaleFactor) {
     std::string text = adsCfg;
     std::string source = "QBADSCfg";
     const std::filesystem::path& file = AdsConfigOverrideFile();
@@ -39,7 +54,8 @@ void QBPluginSDKDesktop::InitADS(const std::string& adsCfg, float) {
             engine::Log::Error(file.string() + ": cannot read the ads configuration; using QBADSCfg");
         }
     }
-    m_QBADSPlugin = std::make_shared<DesktopADSPlugin>(DesktopAdsConfig::Parse(text, source), clock_);
+    m_QBADSPlugin =
+        std::make_shared<DesktopADSPlugin>(DesktopAdsConfig::Parse(text, source), clock_, scaleFactor);
 }
 
 void QBPluginSDKDesktop::InitAnalysis(const std::string& analysisCfg) {
@@ -53,8 +69,14 @@ void QBPluginSDKDesktop::InitOtherSDK(const std::string& otherSDKCfg) {
 }
 
 void QBPluginSDKDesktop::ExiteGame() {
-    engine::Log::Info("ExiteGame: leaving the game");
-    engine::Platform::RequestQuit();
+    // A second back key while the question is open does not ask again.
+    if (exitDialogId_ != 0 && DesktopDialogPlugin::IsOpen(exitDialogId_)) return;
+    engine::Log::Info("ExiteGame: asking whether to leave the game");
+    exitDialogId_ = DesktopDialogPlugin::ShowOwn(ExitDialogTexts(), [](bool leave) {
+        if (!leave) return;
+        engine::Log::Info("ExiteGame: leaving the game");
+        engine::Platform::RequestQuit();
+    });
 }
 
 void QBPluginSDKDesktop::AgreeUserAgreement() {

@@ -28,7 +28,7 @@ class QBPluginSDKDesktop : public QBSystem {
     // Nothing calls back with tags on a desktop.
     void InitQBPluginListener() override {}
     void SetAppPauseOnBackground(bool pause) override { pauseOnBackground_ = pause; }
-    // The back key leaves the game.
+    // The back key asks in a dialog whether to leave; confirming ends the run.
     void ExiteGame() override;
     void AgreeUserAgreement() override;
     std::string ChannelName() override;
@@ -46,6 +46,8 @@ class QBPluginSDKDesktop : public QBSystem {
     std::shared_ptr<QBPluginSDK::QBAnalysisPlugin> m_QBAnalysisPlugin;
     std::shared_ptr<QBPluginSDK::QBOtherSDKPlugin> m_QBOtherSDKPlugin;
     bool pauseOnBackground_ = false;
+    // The exit question on screen, 0 for none.
+    int exitDialogId_ = 0;
 };
 
 }  // namespace QBPluginSDK::Desktop

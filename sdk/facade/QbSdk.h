@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/core/Routine.h"
+#include "foundation/QBObject.h"
+#include "sdk/facade/RewardType.h"
 #include "ui/SceneSingleton.h"
 
 namespace game {
@@ -18,6 +20,8 @@ class QbSdk : public SceneSingleton<QbSdk> {
     // Decrypts the SDK configuration assets; a build setting shared with whoever encrypts them.
     static const std::string key;
 
+    // Why the pending rewarded video is watched.
+    RewardType mcuRewardType = RewardType::TextTip;
     // Master switch for adverts.
     bool IsInitAd = false;
     // Rewards are granted at once, without an advert.
@@ -33,16 +37,20 @@ class QbSdk : public SceneSingleton<QbSdk> {
     void LoadCubeAd() {}
     void LoadRewardVideoAd() {}
 
-    // Rewarded videos for a text hint, an answer hint or opening the hint shop; they need the
-    // hint manager's unlocking and wait for it.
+    // Rewarded videos for a text hint, an answer hint or opening the hint shop.
     void OnWatchAd_ByGetTextTipBtn();
     void OnWatchAd_ByGetAnswerTipBtn();
     void OnWatchAd_ByOpenTishiPanel();
+    // The end of the video: args[0] is true when it was watched to the end.
+    void OnCallback(const std::string& tag, const Quenby::QBArgs& args);
+    // Grants the reward for the current level.
+    void RewardAdResultCallBack(RewardType ty);
+    // The screen height in pixels.
+    int GetDeviceHeight() const;
 
     // The store channel's table; "Configs/ChannelDefualtCfg" for a channel without one.
     static std::string ChannelCfgPath(const std::string& channelName);
 
-    void Update() override;
     void LateUpdate() override;
 
   protected:
@@ -50,6 +58,8 @@ class QbSdk : public SceneSingleton<QbSdk> {
 
   private:
     engine::Routine ShowBannerAtEndOfFrame();
+    engine::Routine ShowCubeAtEndOfFrame();
+    void WatchAd(RewardType reason);
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "../sdk/JavaTestDouble.h"
 #include "sdk/android/Jni.h"
 #include "sdk/android/JniRef.h"
+#include "sdk/android/QBDialogPluginAndroid.h"
 #include "sdk/android/QBPluginSDKAndroid.h"
 #include "sdk/plugin/QBPluginListener.h"
 #include "sdk/plugin/QBPluginSDKMgr.h"
@@ -125,6 +126,21 @@ TEST(AppClassLoader, KeptByTheLibraryEntry_ItServesNativelyAttachedThreads) {
     });
     EXPECT_EQ(sdk_test::FireJavaPluginCall("Ping", "from java", true), "");
     EXPECT_EQ(heard, 1);
+
+    // The native dialog plug-in's class is in the app's loader too.
+    int dialogId = -1;
+    std::string dialogError;
+    std::thread dialogs([&] {
+        try {
+            dialogId = QBPluginSDK::Android::QBDialogPluginAndroid().QBShowDialogClose(
+                "", "No RewardedVideo!", "close");
+        } catch (const std::exception& e) {
+            dialogError = e.what();
+        }
+    });
+    dialogs.join();
+    EXPECT_EQ(dialogError, "");
+    EXPECT_GE(dialogId, 0);
 }
 
 }  // namespace

@@ -23,16 +23,32 @@ TEST_P(PlayerRoad, EndsAsTheScriptExpects) {
     EXPECT_NE(result.output.find(": passed"), std::string::npos) << result.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, PlayerRoad,
-                         ::testing::Values("Level1.home-before-the-result.json",
-                                           "Level1.home-during-the-result.json",
-                                           "Update.new-level-for-an-old-save.json"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Roads, PlayerRoad,
+    ::testing::Values("Level1.home-before-the-result.json", "Level1.home-during-the-result.json",
+                      "Update.new-level-for-an-old-save.json", "Hint.watched-to-the-end.json",
+                      "Hint.closed-early.json", "Hint.no-advert-loaded.json", "Hint.no-permission.json",
+                      "Hint.open-shop-then-answer.json", "Hint.test-switch.json",
+                      "Hint.from-the-settlement.json", "Back.exit-cancelled.json", "Back.exit-confirmed.json",
+                      "Back.adverts-off.json", "Interstitial.after-a-win.json"),
+    [](const auto& info) {
+        std::string name = info.param;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+// A hint unlocked by a watched video is still unlocked in the next run: the bulb's video then
+// skips the text hint and shows the answer picture.
+TEST(PlayerRoadOverTwoRuns, AWatchedHintStaysUnlocked) {
+    GameProcess game;
+    const std::filesystem::path roads = testing_support::SourceDir() / "tests/game/roads";
+    const GameResult first = game.Run({"--play-script", (roads / "Hint.watched-to-the-end.json").string()});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const GameResult second = game.Run({"--play-script", (roads / "Hint.second-run.json").string()});
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find(": passed"), std::string::npos) << second.output;
+}
 
 // The game died while it saved the catalogue: the half-written temporary beside it goes at the
 // next start, and the progress saved before it is read.

@@ -84,6 +84,21 @@ TEST(RecordingSeed, ComesFromTheScriptUnlessTheCommandLineGivesOne) {
     }
 }
 
+// The desktop SDK presets of a script are kept, so the recording replays with the same adverts.
+TEST(RecordingPresets, KeepTheSdkConfigurationAndSwitches) {
+    const std::string script = R"({"settings": {"AcceptUserAgreement": 1},
+                                   "sdkConfig": {"units": {}},
+                                   "sdkSwitches": {"OpenTestMode_RewardeAd": true},
+                                   "steps": [{"wait": 0.5}]})";
+    GameProcess game;
+    const std::string file = (game.ScriptDir() / "recorded.json").string();
+    const GameResult result = game.RunScript(script, {"--record", file});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const json recording = json::parse(ReadRaw(file));
+    EXPECT_EQ(recording["sdkConfig"], json::parse(R"({"units": {}})"));
+    EXPECT_EQ(recording["sdkSwitches"], json::parse(R"({"OpenTestMode_RewardeAd": true})"));
+}
+
 // A run that began with the consent dialog open records that, so the replay taps it too.
 TEST(RecordingConsent, AFirstLaunchRecordsTheDialogAsAsked_AndReplaysThroughIt) {
     GameProcess recorded;

@@ -2,6 +2,8 @@
 // stack, and the buttons bound in its data reach the right screens.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ScreensFixture.h"
 #include "commands/QBUIFlippable.h"
 #include "engine/audio/AudioClip.h"
@@ -138,8 +140,9 @@ TEST(MainScene, NextAfterTheLastLevel_ShowsTheLevelSelectAlone) {
     ScreensFixture fixture;
     fixture.Start();
     fixture.Facade().UnlockAllLevel();
-    fixture.Facade().LoadLevel(&fixture.LevelAt(7));
-    fixture.Facade().ShowJieSuan_PanelInfo("win-sw8_cg1-null");
+    const int last = static_cast<int>(fixture.Facade().GetLevelSystem()->Levels.size()) - 1;
+    fixture.Facade().LoadLevel(&fixture.LevelAt(last));
+    fixture.Facade().ShowJieSuan_PanelInfo("win-sw" + std::to_string(last + 1) + "_cg1-null");
     fixture.StepSeconds(1.6f);
     fixture.Tap("NextStage_Bt");
     EXPECT_EQ(fixture.StackNames(), std::vector<std::string>{"Level_Panel"});

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "../AdsFixture.h"
@@ -15,6 +16,7 @@
 #include "sdk/ads/QBBannerUnit.h"
 #include "sdk/desktop/DesktopADSPlugin.h"
 #include "sdk/desktop/DesktopAdsConfig.h"
+#include "sdk/desktop/DesktopDialogPlugin.h"
 #include "sdk/desktop/QBPluginSDKDesktop.h"
 #include "sdk/plugin/QBOtherSDKPlugin.h"
 #include "sdk/plugin/QBPluginSDKMgr.h"
@@ -25,6 +27,7 @@ namespace {
 using QBPluginSDK::QBPluginSDKMgr;
 using QBPluginSDK::Desktop::DesktopAdKind;
 using QBPluginSDK::Desktop::DesktopAdsConfig;
+using QBPluginSDK::Desktop::DesktopDialogPlugin;
 using QBPluginSDK::Desktop::QBPluginSDKDesktop;
 using Calls = std::vector<std::string>;
 
@@ -129,6 +132,29 @@ TEST_F(DesktopSdk, Banner_NeverPositioned_SitsAtTheBottomCentre) {
               std::tuple(540, 1870, 640, 100));
 }
 
+// The game passes 1 / its UI scale: a placed advert keeps its share of any screen size.
+TEST_F(DesktopSdk, PlacedAdverts_AreSizedByTheScaleFactorOfTheirInit) {
+    struct Case {
+        float scaleFactor;
+        int width, height;
+    };
+    engine::Platform::SetScreenSize(720, 1280);
+    for (const Case& c : {Case{2.0f / 3.0f, 427, 67}, Case{0.5f, 320, 50}, Case{0.0f, 640, 100},
+                          Case{std::numeric_limits<float>::quiet_NaN(), 640, 100}}) {
+        QBPluginSDKMgr::InitADS(kConfig, c.scaleFactor);
+        ads_ = system_->Ads();
+        CreateAndLoad("banner");
+        Advance(1.0);
+        ads_->ShowAds("banner");
+        const auto placed = ads_->Screen().placed;
+        ASSERT_EQ(placed.size(), 1u) << c.scaleFactor;
+        EXPECT_EQ(std::tuple(placed[0].x, placed[0].y, placed[0].width, placed[0].height),
+                  std::tuple(360, 1280 - c.height / 2, c.width, c.height))
+            << c.scaleFactor;
+    }
+    engine::Platform::SetScreenSize(1080, 1920);
+}
+
 TEST_F(DesktopSdk, Interstitial_CoversTheScreenUntilClosed) {
     CreateAndLoad("interstitial");
     ads_->ShowAds("interstitial");
@@ -206,7 +232,12 @@ TEST_F(DesktopSdk, SystemCalls_ChannelQuitAndConsent) {
     QBPluginSDKMgr::SetAppPauseOnBackground(true);
     EXPECT_TRUE(system_->PausesOnBackground());
     EXPECT_FALSE(engine::Platform::QuitRequested());
+    // The back key asks first; only a confirmed answer ends the run.
     QBPluginSDKMgr::ExiteGame();
+    EXPECT_FALSE(engine::Platform::QuitRequested());
+    const auto question = DesktopDialogPlugin::Top();
+    ASSERT_TRUE(question);
+    DesktopDialogPlugin::Answer(question->id, true);
     EXPECT_TRUE(engine::Platform::QuitRequested());
     engine::Platform::CancelQuit();
 }
