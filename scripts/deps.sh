@@ -11,7 +11,7 @@ packages=(
   default-jdk-headless
   fonts-wqy-microhei
   librsvg2-bin sox xvfb xauth time
-  graphviz
+  graphviz imagemagick
 )
 
 missing=()
