@@ -137,6 +137,8 @@ void BM_ShippedLoadNamedLevel(benchmark::State& state, const char* name) {
 BENCHMARK_CAPTURE(BM_ShippedLoadNamedLevel, Level14, "Level14")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShippedLoadNamedLevel, Level15, "Level15")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShippedLoadNamedLevel, Level16, "Level16")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedLoadNamedLevel, Level17, "Level17")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedLoadNamedLevel, Level18, "Level18")->Unit(benchmark::kMicrosecond);
 
 void BM_ShippedNamedLevelFrame(benchmark::State& state, const char* name) {
     OnNamedLevel(state, name, StepLevelFrames);
@@ -144,5 +146,7 @@ void BM_ShippedNamedLevelFrame(benchmark::State& state, const char* name) {
 BENCHMARK_CAPTURE(BM_ShippedNamedLevelFrame, Level14, "Level14")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShippedNamedLevelFrame, Level15, "Level15")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ShippedNamedLevelFrame, Level16, "Level16")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedNamedLevelFrame, Level17, "Level17")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedNamedLevelFrame, Level18, "Level18")->Unit(benchmark::kMicrosecond);
 
 }  // namespace shipped_game_bench

@@ -65,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(ShippedCatalogue, SolutionScript, ::testing::ValuesIn(A
                          });
 
 TEST(SolutionScripts, CoverTheWholeCatalogue) {
-    // Sixteen shipped levels, two scripts each, on six screens; an unreadable catalogue would make
+    // Eighteen shipped levels, two scripts each, on six screens; an unreadable catalogue would make
     // the table empty.
-    EXPECT_EQ(AllSolutions().size(), 192u);
+    EXPECT_EQ(AllSolutions().size(), 216u);
 }
 
 // What the first level's two roads leave in the data directory.
