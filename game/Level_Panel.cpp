@@ -12,6 +12,7 @@
 #include "game/LevelEvent.h"
 #include "game/LevelSystem.h"
 #include "tween/Tween.h"
+#include "ui/LTLocalization.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -55,8 +56,9 @@ std::size_t WithoutLastCharacter(const std::string& text) {
 std::string Level_Panel::PageLabel(std::string_view language, const std::string& current, int n) {
     if (n < 1 || n > kLastLabelledPage) return current;
     const std::string number = std::to_string(n);
-    if (language == "Chinese" || language == "ChineseSimplified") return "第" + number + "页";
-    if (language == "ChineseTraditional") return "第" + number + "頁";
+    const std::string table = LTLocalization::GetLanguageAB(language);
+    if (table == LTLocalization::LANGUAGE_CHINESE) return "第" + number + "页";
+    if (table == LTLocalization::LANGUAGE_CHINESETRADITIONAL) return "第" + number + "頁";
     return current.substr(0, WithoutLastCharacter(current)) + number;
 }
 

@@ -10,7 +10,7 @@ void Callback::Invoke() const {
         return;
     }
     if (method.empty()) return;
-    if (engine::GameObject* object = target.Get()) engine::SendMessage(object, method, parameter);
+    if (engine::GameObject* object = target.Get()) engine::SendMessage(object, method.View(), parameter);
 }
 
 }  // namespace tween

@@ -7,20 +7,20 @@
 
 #include <concepts>
 #include <functional>
-#include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Arg.h"
+#include "tween/MethodName.h"
 
 namespace tween {
 
 struct Callback {
     Callback() = default;
-    Callback(engine::GameObject* target, std::string method, engine::Arg parameter = {})
+    Callback(engine::GameObject* target, MethodName method, engine::Arg parameter = {})
         : target(target), method(std::move(method)), parameter(std::move(parameter)) {}
     // The component's object is the target: every component on it with the method is called.
-    Callback(const engine::Component* target, std::string method, engine::Arg parameter = {})
+    Callback(const engine::Component* target, MethodName method, engine::Arg parameter = {})
         : Callback(target ? target->GetGameObject() : nullptr, std::move(method), std::move(parameter)) {}
     template <class F>
     requires std::invocable<F&> &&(!std::is_pointer_v<std::decay_t<F>>)Callback(F function)
@@ -31,7 +31,7 @@ struct Callback {
     bool Empty() const { return !function && method.empty(); }
 
     engine::Ref<engine::GameObject> target;
-    std::string method;
+    MethodName method;
     engine::Arg parameter;
     std::function<void()> function;
 };

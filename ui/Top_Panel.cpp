@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tween/Tween.h"
+#include "ui/LTLocalization.h"
 
 namespace game {
 
@@ -22,10 +23,11 @@ TB_REGISTER(Top_Panel, BasePanel) {
 }
 
 std::string Top_Panel::LevelNumLabel(const std::string& language, const std::string& s) {
-    if (language == "Chinese" || language == "ChineseSimplified") return "第 " + s + " 单";
-    if (language == "ChineseTraditional") return "第 " + s + " 單";
-    if (language == "Japanese") return "第 " + s + " 食";
-    if (language == "Korean") return "제 " + s + " 찬";
+    const std::string table = LTLocalization::GetLanguageAB(language);
+    if (table == LTLocalization::LANGUAGE_CHINESE) return "第 " + s + " 单";
+    if (table == LTLocalization::LANGUAGE_CHINESETRADITIONAL) return "第 " + s + " 單";
+    if (table == LTLocalization::LANGUAGE_JAPANESE) return "第 " + s + " 食";
+    if (table == LTLocalization::LANGUAGE_KOREA) return "제 " + s + " 찬";
     return s + " Order";
 }
 

@@ -138,6 +138,20 @@ finish pew "$tmp/p1.wav"
 gen "$tmp/x1.wav" synth 0.5 square 160-40 synth 0.5 brownnoise mix lowpass 1200 fade h 0 0.5 0.4
 finish blast "$tmp/x1.wav"
 
+# flap: a flock takes off, a flurry of wing beats.
+parts=()
+for i in 1 2 3 4 5; do
+  gen "$tmp/f$i.wav" synth 0.06 pinknoise bandpass $((500 + i * 90)) 300 fade h 0 0.06 0.04
+  gen "$tmp/fp$i.wav" trim 0 0.035
+  parts+=("$tmp/f$i.wav" "$tmp/fp$i.wav")
+done
+finish flap "${parts[@]}"
+
+# crash: something big topples over, a deep thud and rattling wood.
+gen "$tmp/cr1.wav" synth 0.35 sine 90-40 synth 0.35 brownnoise mix lowpass 900 fade h 0 0.35 0.3
+gen "$tmp/cr2.wav" synth 0.3 pinknoise bandpass 900 600 tremolo 22 70 fade h 0 0.3 0.25
+finish crash "$tmp/cr1.wav" "$tmp/cr2.wav"
+
 # ---- music: four bars each, ending where they begin, so they loop without a seam.
 # Durations are whole samples so the voices line up exactly.
 

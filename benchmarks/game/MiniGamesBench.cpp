@@ -1,8 +1,8 @@
 // Frames of the mini-games in full play: the shipped slot-machine level with a reel always
 // spinning, the shipped arcade level steered and firing all the time, the shipped guard level
-// with every snowball tapped away, and an obstacle launcher whose whole pool is in flight.
-// Allocations are counted over the frames alone; starting a spin or bursting a snowball (a tap)
-// is outside them.
+// with every snowball tapped away, the shipped dodging level with its whole pool in flight, and
+// an obstacle launcher whose whole pool is in flight. Allocations are counted over the frames
+// alone; starting a spin or bursting a snowball (a tap) is outside them.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -30,9 +30,11 @@
 #include "engine/settings/SettingsStore.h"
 #include "game/GameFacade.h"
 #include "game/LevelSystem.h"
+#include "minigames/AvoidObstaclesComponet.h"
 #include "minigames/BaoHuGameComponet.h"
 #include "minigames/Brid_Bullet.h"
 #include "minigames/DaFeiJiComponent.h"
+#include "minigames/ObstacleBase.h"
 #include "support/AllocationCounter.h"
 #include "support/TestPaths.h"
 #include "ui/UIManager.h"
@@ -42,7 +44,8 @@ namespace minigames_bench {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The shipped assets, a fresh data directory and the main scene started.
+// The shipped assets, a fresh data directory, the main scene started and the catalogue level of
+// that name loaded.
 class ShippedLevel {
   public:
     explicit ShippedLevel(std::string_view name) {
@@ -207,6 +210,25 @@ void BM_GuardLevelFrame(benchmark::State& state) {
 // A burst snowball comes back where it burst when fired again, nearer each round: by the fourth
 // round one comes back too close to tap.
 BENCHMARK(BM_GuardLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+// The garden level with its robot awake: after 20 s every obstacle of the pool is in flight and
+// the leaf pile is blown away. The hedgehog waits out of reach, so that no hit ends the level.
+void BM_ObstacleLevelFrame(benchmark::State& state) {
+    ShippedLevel level("Level10");
+    engine::GameObject::Find("Hedgehog")->GetTransform()->SetPosition({40.0f, -7.0f, 0.0f});
+    if (engine::SendMessage(engine::GameObject::Find("Level10"), "ExecuteBlock", std::string("Wake")) == 0)
+        state.SkipWithError("the robot's block was not started");
+    for (int i = 0; i < 20 * 60; ++i) engine::FrameLoop::Step(kFrame);
+    const auto& pool =
+        engine::GameObject::Find("Blower")->GetComponent<game::AvoidObstaclesComponet>()->Pool();
+    const std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state) engine::FrameLoop::Step(kFrame);
+    state.counters["allocs/frame"] = bench::AllocationsPerIteration(state, before);
+    int flying = 0;
+    for (const auto& obstacle : pool) flying += obstacle->GetGameObject()->ActiveSelf();
+    state.counters["flying"] = flying;
+}
+BENCHMARK(BM_ObstacleLevelFrame)->Unit(benchmark::kMicrosecond);
 
 // A launcher of all three kinds with a player aside, launching once a second; measured after
 // 20 s, when every pool entry is in flight and being placed again in turn.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <thread>
 
 #include "engine/audio/Audio.h"
@@ -81,19 +82,39 @@ void BM_ShippedHomeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ShippedHomeFrame)->Unit(benchmark::kMicrosecond);
 
-// Argument: the level's position in the catalogue.
-void BM_ShippedLoadLevel(benchmark::State& state) {
-    ShippedGame game;
-    game::GameFacade& facade = game.Start();
-    game::Level* level = &facade.GetLevelSystem()->Levels.at(state.range(0));
-    level->UnLock = true;
+void LoadLevelRepeatedly(benchmark::State& state, game::GameFacade& facade, game::Level& level) {
+    level.UnLock = true;
     for (auto _ : state) {
-        facade.LoadLevel(level);
+        facade.LoadLevel(&level);
         state.PauseTiming();
         facade.RemoveLevelGo();
         engine::FrameLoop::Step(kFrame);
         state.ResumeTiming();
     }
+}
+
+// Frames after the level's first two seconds, when its start-up tweens are over.
+void StepLevelFrames(benchmark::State& state, game::GameFacade& facade, game::Level& level) {
+    level.UnLock = true;
+    facade.LoadLevel(&level);
+    for (int i = 0; i < 120; ++i) engine::FrameLoop::Step(kFrame);
+    const std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state) engine::FrameLoop::Step(kFrame);
+    state.counters["allocs/frame"] = bench::AllocationsPerIteration(state, before);
+}
+
+// Levels by name, for those whose place in the catalogue changes as levels are added.
+game::Level* NamedLevel(game::GameFacade& facade, const std::string& name) {
+    for (game::Level& level : facade.GetLevelSystem()->Levels)
+        if (level.Name == name) return &level;
+    return nullptr;
+}
+
+// Argument: the level's position in the catalogue.
+void BM_ShippedLoadLevel(benchmark::State& state) {
+    ShippedGame game;
+    game::GameFacade& facade = game.Start();
+    LoadLevelRepeatedly(state, facade, facade.GetLevelSystem()->Levels.at(state.range(0)));
 }
 BENCHMARK(BM_ShippedLoadLevel)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
@@ -142,26 +163,48 @@ void MeasureLevelStart(benchmark::State& state, bool decodeAhead) {
 void BM_ShippedLoadLevelCold(benchmark::State& state) {
     MeasureLevelStart(state, false);
 }
-BENCHMARK(BM_ShippedLoadLevelCold)->DenseRange(0, 8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedLoadLevelCold)->DenseRange(0, 17)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same after the level select's first tap on the level's button decoded its pictures ahead:
 // the load and first frame only make the textures.
 void BM_ShippedLoadLevelDecodedAhead(benchmark::State& state) {
     MeasureLevelStart(state, true);
 }
-BENCHMARK(BM_ShippedLoadLevelDecodedAhead)->DenseRange(0, 8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedLoadLevelDecodedAhead)->DenseRange(0, 17)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ShippedLevelFrame(benchmark::State& state) {
     ShippedGame game;
     game::GameFacade& facade = game.Start();
-    game::Level* level = &facade.GetLevelSystem()->Levels.at(state.range(0));
-    level->UnLock = true;
-    facade.LoadLevel(level);
-    for (int i = 0; i < 120; ++i) engine::FrameLoop::Step(kFrame);
-    const std::uint64_t before = bench::AllocationCount();
-    for (auto _ : state) engine::FrameLoop::Step(kFrame);
-    state.counters["allocs/frame"] = bench::AllocationsPerIteration(state, before);
+    StepLevelFrames(state, facade, facade.GetLevelSystem()->Levels.at(state.range(0)));
 }
 BENCHMARK(BM_ShippedLevelFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+using LevelBody = void (*)(benchmark::State&, game::GameFacade&, game::Level&);
+
+void OnNamedLevel(benchmark::State& state, const char* name, LevelBody body) {
+    ShippedGame game;
+    game::GameFacade& facade = game.Start();
+    game::Level* level = NamedLevel(facade, name);
+    if (!level) return state.SkipWithError("no level of that name in the catalogue");
+    body(state, facade, *level);
+}
+
+void BM_ShippedLoadNamedLevel(benchmark::State& state, const char* name) {
+    OnNamedLevel(state, name, LoadLevelRepeatedly);
+}
+BENCHMARK_CAPTURE(BM_ShippedLoadNamedLevel, Level14, "Level14")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedLoadNamedLevel, Level15, "Level15")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedLoadNamedLevel, Level16, "Level16")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedLoadNamedLevel, Level17, "Level17")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedLoadNamedLevel, Level18, "Level18")->Unit(benchmark::kMicrosecond);
+
+void BM_ShippedNamedLevelFrame(benchmark::State& state, const char* name) {
+    OnNamedLevel(state, name, StepLevelFrames);
+}
+BENCHMARK_CAPTURE(BM_ShippedNamedLevelFrame, Level14, "Level14")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedNamedLevelFrame, Level15, "Level15")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedNamedLevelFrame, Level16, "Level16")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedNamedLevelFrame, Level17, "Level17")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ShippedNamedLevelFrame, Level18, "Level18")->Unit(benchmark::kMicrosecond);
 
 }  // namespace shipped_game_bench

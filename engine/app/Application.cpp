@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "engine/app/AppLifecycle.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
@@ -41,6 +42,7 @@ class Session {
         Scene::Reset();
         SettingsStore::Close();
         Audio::Close();
+        AppLifecycle::Reset();
         Graphics::DestroyTarget();
         window_.reset();
         if (sdlStarted_) SDL_Quit();
@@ -66,7 +68,8 @@ class Session {
     }
     // Shows the drawn frame in the window.
     void Present() {
-        if (!window_ || !Graphics::Surface()) return;
+        // A phone takes the window's surface away while the app is in the background.
+        if (!window_ || !Graphics::Surface() || AppLifecycle::InBackground()) return;
         SDL_Surface* shown = SDL_GetWindowSurface(window_.get());
         if (!shown) return;
         if (scale_ == 1.0f)
@@ -110,13 +113,14 @@ int Application::Run(const LaunchOptions& options, const SceneLoad& loadFirstSce
         std::fprintf(stderr, "%s\n", kNoDisplay);
         return kExitFailure;
     }
-    Platform::SetScreenSize(options.width, options.height);
     Random::Seed(options.seed.value_or(ClockSeed()));
     Log::Info("random seed " + std::to_string(Random::CurrentSeed()));
     Resources::SetRoot(options.assets);
     Tags::LoadDeclared();
 
     Session session;
+    int width = options.width > 0 ? options.width : LaunchOptions::kDefaultWidth;
+    int height = options.height > 0 ? options.height : LaunchOptions::kDefaultHeight;
     if (!options.headless) {
         // Without this hint SDL puts a software renderer's window on a GL texture: four times the CPU.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -124,14 +128,23 @@ int Application::Run(const LaunchOptions& options, const SceneLoad& loadFirstSce
             std::fprintf(stderr, "%s (%s)\n", kNoDisplay, SDL_GetError());
             return kExitFailure;
         }
-        if (!session.OpenWindow(options.width, options.height))
+        SDL_DisplayMode display;
+        if ((options.width <= 0 || options.height <= 0) && SDL_GetCurrentDisplayMode(0, &display) == 0) {
+            width = display.w;
+            height = display.h;
+        }
+        if (!session.OpenWindow(width, height))
             return Fail(std::string("cannot open a window: ") + SDL_GetError());
-    } else if (!session.StartSdl(SDL_INIT_TIMER)) {
-        return Fail(std::string("cannot start SDL: ") + SDL_GetError());
+    } else {
+        // Headless runs read SDL's events too (the app's life cycle), but keep the default
+        // handling of interrupt signals.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (!session.StartSdl(SDL_INIT_TIMER | SDL_INIT_EVENTS))
+            return Fail(std::string("cannot start SDL: ") + SDL_GetError());
     }
+    Platform::SetScreenSize(width, height);
     const bool draws = session.HasWindow() || !options.screenshot.empty();
-    if (draws && !Graphics::CreateTarget(options.width, options.height))
-        return Fail("cannot create the drawing target");
+    if (draws && !Graphics::CreateTarget(width, height)) return Fail("cannot create the drawing target");
 
     Files::RemoveStaleTemporaries(Platform::PersistentDataPath());
     SettingsStore::Open(Platform::PersistentDataPath());
@@ -149,6 +162,13 @@ int Application::Run(const LaunchOptions& options, const SceneLoad& loadFirstSce
         FrameLoop::Step(options.headless ? kHeadlessFrameTime : deltaTime);
         session.Present();
         if (lastFrame || Platform::QuitRequested()) break;
+        if (AppLifecycle::InBackground()) {
+            AppLifecycle::WaitInBackground();
+            if (Platform::QuitRequested()) break;
+            // The time in the background is no frame's.
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
         if (options.headless) continue;
 
         const int fps = Time::TargetFrameRate();

@@ -16,6 +16,7 @@ struct LaunchOptions {
     // Quit after this many frames; 0 runs until quit.
     int frames = 0;
     std::string screenshot;
+    // 0 (a phone's entry) fills the display; headless, the default size.
     int width = kDefaultWidth;
     int height = kDefaultHeight;
     std::string language;

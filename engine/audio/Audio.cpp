@@ -13,6 +13,8 @@ std::unique_ptr<AudioBackend>& Current() {
     return backend;
 }
 
+bool paused = false;
+
 }  // namespace
 
 AudioBackend::Voice AudioBackend::NewVoice() {
@@ -25,10 +27,12 @@ bool Audio::Open(bool silent) {
     std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::Open();
     if (!mixer) return false;
     Current() = std::move(mixer);
+    Current()->SetPaused(paused);
     return true;
 }
 
 void Audio::Close() {
+    paused = false;
     UseSilentBackend();
 }
 
@@ -42,7 +46,17 @@ SilentAudioBackend& Audio::UseSilentBackend() {
     auto silent = std::make_unique<SilentAudioBackend>();
     SilentAudioBackend& result = *silent;
     Current() = std::move(silent);
+    result.SetPaused(paused);
     return result;
+}
+
+void Audio::SetPaused(bool value) {
+    paused = value;
+    Backend().SetPaused(value);
+}
+
+bool Audio::Paused() {
+    return paused;
 }
 
 void Audio::PlayOneShot(const AudioClip* clip, float volume) {

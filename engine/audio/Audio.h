@@ -15,12 +15,17 @@ class Audio {
     // Opens the sound device through SDL2_mixer; when `silent`, or when no device opens, the
     // silent backend stays. True when a device opened.
     static bool Open(bool silent = false);
-    // Back to a fresh silent backend (the device is closed).
+    // Back to a fresh silent backend, not paused (the device is closed).
     static void Close();
 
     static AudioBackend& Backend();
     // A fresh silent backend in place of the current one, for tests to read what was played.
     static SilentAudioBackend& UseSilentBackend();
+
+    // Pauses or resumes every sound (the app in the background); a backend opened later starts
+    // in the same state.
+    static void SetPaused(bool paused);
+    static bool Paused();
 
     // Plays the clip once at a volume in 0..1 (clamped); nothing for a null clip.
     static void PlayOneShot(const AudioClip* clip, float volume = 1.0f);

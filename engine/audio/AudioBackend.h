@@ -21,6 +21,8 @@ class AudioBackend {
     virtual void Stop(Voice voice) = 0;
     virtual void SetVolume(Voice voice, float volume) = 0;
     virtual bool IsPlaying(Voice voice) const = 0;
+    // Holds every sound where it is (the app in the background) and lets it go on again.
+    virtual void SetPaused(bool paused) = 0;
 
   protected:
     // Numbers are unique for the run, so a voice kept across a change of backend never names

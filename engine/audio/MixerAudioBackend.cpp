@@ -101,6 +101,13 @@ void MixerAudioBackend::SetVolume(Voice voice, float volume) {
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
 }
 
+void MixerAudioBackend::SetPaused(bool paused) {
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 bool MixerAudioBackend::IsPlaying(Voice voice) const {
     const int channel = ChannelOf(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;

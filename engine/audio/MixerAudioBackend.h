@@ -29,6 +29,7 @@ class MixerAudioBackend : public AudioBackend {
     void Stop(Voice voice) override;
     void SetVolume(Voice voice, float volume) override;
     bool IsPlaying(Voice voice) const override;
+    void SetPaused(bool paused) override;
 
   private:
     struct ChunkDeleter {

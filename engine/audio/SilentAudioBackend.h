@@ -26,6 +26,9 @@ class SilentAudioBackend : public AudioBackend {
     void Stop(Voice voice) override;
     void SetVolume(Voice voice, float volume) override;
     bool IsPlaying(Voice voice) const override;
+    // Voices last for game time, which stands still while paused: only the state is kept.
+    void SetPaused(bool paused) override { paused_ = paused; }
+    bool Paused() const { return paused_; }
 
     // Everything played since the backend was made or last cleared, oldest first.
     const std::vector<PlayedSound>& Played() const { return played_; }
@@ -45,6 +48,7 @@ class SilentAudioBackend : public AudioBackend {
 
     std::vector<PlayedSound> played_;
     std::vector<VoiceState> voices_;
+    bool paused_ = false;
 };
 
 }  // namespace engine

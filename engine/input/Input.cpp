@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/app/AppLifecycle.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -272,7 +273,7 @@ void Input::ApplyKey(KeyCode key, bool down) {
 }
 
 void Input::PollSdl() {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
     const float height = static_cast<float>(Platform::ScreenHeight());
     const float windowWidth = static_cast<float>(Platform::WindowWidth());
     const float windowHeight = static_cast<float>(Platform::WindowHeight());
@@ -282,7 +283,10 @@ void Input::PollSdl() {
         return Vector2(x / windowScale_ - left, height - (y / windowScale_ - top));
     };
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    // Events after going to the background are the background's: the application loop reads
+    // them once this frame is over.
+    while (!AppLifecycle::InBackground() && SDL_PollEvent(&event)) {
+        if (AppLifecycle::HandleEvent(event.type)) continue;
         switch (event.type) {
             case SDL_QUIT:
                 Platform::RequestQuit();

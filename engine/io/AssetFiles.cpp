@@ -10,6 +10,16 @@ void RWopsCloser::operator()(SDL_RWops* stream) const {
     SDL_RWclose(stream);
 }
 
+AssetPlace AssetFiles::Locate(const std::filesystem::path& file) {
+    // A name longer than the file system allows is only an error code here, never an exception.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (std::filesystem::exists(status))
+        return std::filesystem::is_regular_file(status) ? AssetPlace::FileSystem : AssetPlace::Missing;
+    std::string ignored;
+    return TryOpen(file, ignored) ? AssetPlace::Package : AssetPlace::Missing;
+}
+
 RWopsPtr AssetFiles::TryOpen(const std::filesystem::path& file, std::string& error) {
     RWopsPtr stream(SDL_RWFromFile(file.c_str(), "rb"));
     if (!stream) error = "Could not read " + file.string() + ": " + SDL_GetError();

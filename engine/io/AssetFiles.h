@@ -17,8 +17,14 @@ struct RWopsCloser {
 };
 using RWopsPtr = std::unique_ptr<SDL_RWops, RWopsCloser>;
 
+// Where an asset's file is: a regular file of the file system (where links may lead out of the
+// asset root), or only reachable through SDL (an Android package's assets, which are no files).
+enum class AssetPlace { Missing, FileSystem, Package };
+
 class AssetFiles {
   public:
+    // Anything on the file system that is not a regular file (a folder) counts as missing.
+    static AssetPlace Locate(const std::filesystem::path& file);
     // An open stream over the file, or null with the reason in the log.
     static RWopsPtr Open(const std::filesystem::path& file);
     // The same with the reason in `error` instead (worker threads do not log).

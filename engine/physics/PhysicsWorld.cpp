@@ -225,7 +225,10 @@ void PhysicsWorld::BuildFixtures(Entry& entry) {
 
 void PhysicsWorld::Step() {
     Sync();
-    world_->Step(Time::kFixedDeltaTime, 1, 1);
+    // A step of no time: every body is placed by its transform and moves by no velocity, so Box2D
+    // only has to find and update the overlaps; integrating each body as an island of its own
+    // would change nothing and cost the most.
+    world_->Step(0.0f, 1, 1);
     std::vector<TriggerContacts::Pair>& touching = contacts_.StartReport();
     for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching()) continue;

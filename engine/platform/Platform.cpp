@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -87,7 +87,7 @@ std::optional<std::string_view> EngineName(std::string_view name) {
 }
 
 struct SdlFree {
-    void operator()(char* text) const { SDL_free(text); }
+    void operator()(void* memory) const { SDL_free(memory); }
 };
 
 bool OpenInBrowser(const std::string& url) {
@@ -138,6 +138,15 @@ std::string_view Platform::LanguageFromLocale(std::string_view locale) {
     return KnownLanguage(locale).value_or(kEnglish);
 }
 
+std::string_view Platform::LanguageFromPreferredLocales(std::span<const PreferredLocale> locales) {
+    for (const PreferredLocale& locale : locales) {
+        std::string name(locale.language);
+        if (!locale.country.empty()) name.append("_").append(locale.country);
+        if (auto known = KnownLanguage(name)) return *known;
+    }
+    return kEnglish;
+}
+
 void Platform::SetLanguageOverride(std::string_view language) {
     languageOverride.clear();
     if (language.empty()) return;
@@ -153,11 +162,12 @@ void Platform::SetLanguageOverride(std::string_view language) {
 
 std::string Platform::SystemLanguage() {
     if (!languageOverride.empty()) return languageOverride;
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) return std::string(LanguageFromLocale(value));
-    }
-    return std::string(kEnglish);
+    // Null (no locale known) reads as an empty list.
+    const std::unique_ptr<SDL_Locale, SdlFree> reported(SDL_GetPreferredLocales());
+    std::vector<PreferredLocale> locales;
+    for (const SDL_Locale* at = reported.get(); at && at->language; ++at)
+        locales.push_back({at->language, at->country ? at->country : ""});
+    return std::string(LanguageFromPreferredLocales(locales));
 }
 
 void Platform::SetScreenSize(int width, int height) {

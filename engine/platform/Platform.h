@@ -6,10 +6,18 @@
 
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+// One of the device's preferred locales as SDL reports it: a language code ("zh", "en") and a
+// country code ("TW"), which may be empty.
+struct PreferredLocale {
+    std::string_view language;
+    std::string_view country;
+};
 
 enum class NetworkReachability {
     NotReachable,
@@ -24,10 +32,14 @@ class Platform {
     // "ja", "fr_FR@euro"): "ChineseSimplified", "ChineseTraditional", "Japanese", "Korean",
     // "French", ... by language; "English" for "C", "POSIX", empty or unknown locales.
     static std::string_view LanguageFromLocale(std::string_view locale);
+    // The engine's name for the first of the device's preferred locales (most preferred first)
+    // whose language it knows; "English" when it knows none.
+    static std::string_view LanguageFromPreferredLocales(std::span<const PreferredLocale> locales);
     // The --lang flag: an engine name ("Japanese", "Chinese") or a locale ("ja_JP"); empty
     // returns to the system locale.
     static void SetLanguageOverride(std::string_view language);
-    // The override, else the first set of LC_ALL, LC_MESSAGES and LANG.
+    // The override, else the device's preferred locales from SDL (on Linux SDL reads LANG,
+    // then LANGUAGE).
     static std::string SystemLanguage();
 
     // ---- Screen, in pixels; a portrait phone screen until the app sets the window's size.

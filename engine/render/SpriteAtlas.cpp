@@ -89,14 +89,14 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::filesystem::path& 
     }
     std::unique_ptr<SpriteAtlas> atlas(new SpriteAtlas());
     const std::filesystem::path imageFile = file.parent_path() / imageName;
-    // A name longer than the file system allows is only an error code here, never an exception.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(imageFile, error)) {
+    const AssetPlace place = AssetFiles::Locate(imageFile);
+    if (place == AssetPlace::Missing) {
         Log::Error(where + ": picture " + imageName.string() + " not found");
         return nullptr;
     }
     // A sheet from the asset root may not reach out of it through a linked picture.
-    if (Resources::IsInsideRoot(file) && !Resources::IsInsideRoot(imageFile)) {
+    if (place == AssetPlace::FileSystem && Resources::IsInsideRoot(file) &&
+        !Resources::IsInsideRoot(imageFile)) {
         Log::Error(where + ": picture " + imageName.string() +
                    " is a link that leads outside the asset root");
         return nullptr;

@@ -56,9 +56,9 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path,
     }
     for (std::string_view ending : endings) {
         std::filesystem::path file = assetRoot / (std::string(path) + std::string(ending));
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error)) continue;
-        if (!IsInsideRoot(file)) {
+        const AssetPlace place = AssetFiles::Locate(file);
+        if (place == AssetPlace::Missing) continue;
+        if (place == AssetPlace::FileSystem && !IsInsideRoot(file)) {
             Log::Error("Resource path refused (a link leads outside the asset root): " + std::string(path));
             return std::nullopt;
         }
@@ -70,7 +70,9 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path,
 bool Resources::IsInsideRoot(const std::filesystem::path& file) {
     std::error_code fileError, rootError;
     const std::filesystem::path real = std::filesystem::canonical(file, fileError);
-    const std::filesystem::path root = std::filesystem::canonical(assetRoot, rootError);
+    // An empty root (a phone's: its package's) is the working directory.
+    const std::filesystem::path root =
+        std::filesystem::canonical(assetRoot.empty() ? std::filesystem::path(".") : assetRoot, rootError);
     if (fileError || rootError) return false;
     const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
     return rootEnd == root.end();

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/AssetFiles.h"
 
 namespace engine {
 namespace {
@@ -39,9 +40,13 @@ Font* Font::FromFile(const std::string& file) {
         opened[file] = nullptr;
         return nullptr;
     }
-    FontPtr font(TTF_OpenFontIndex(file.c_str(), kOpenSize, 0));
+    // Through SDL's RWops, like every asset (a phone's fonts may sit in its package); the font
+    // keeps reading its stream and closes it.
+    std::string error;
+    RWopsPtr stream = AssetFiles::TryOpen(file, error);
+    FontPtr font(stream ? TTF_OpenFontIndexRW(stream.release(), 1, kOpenSize, 0) : nullptr);
     if (!font) {
-        Log::Error("font " + file + ": " + TTF_GetError());
+        Log::Error("font " + file + ": " + (error.empty() ? TTF_GetError() : error));
         opened[file] = nullptr;
         return nullptr;
     }

@@ -14,7 +14,7 @@
 #include "sdk/plugin/QBPluginSDKMgr.h"
 #include "sdk/plugin/QBSystem.h"
 
-#if defined(__ANDROID__)
+#if defined(TRICKBOX_PHONE)
 #include "sdk/android/QBPluginSDKAndroid.h"
 #else
 #include "sdk/desktop/DesktopGameClock.h"
@@ -35,7 +35,7 @@ EXPluginSDKUtil::SystemFactory& Factory() {
 
 std::unique_ptr<QBPluginSDK::QBSystem> PlatformSystem() {
     if (Factory()) return Factory()();
-#if defined(__ANDROID__)
+#if defined(TRICKBOX_PHONE)
     return std::make_unique<QBPluginSDK::Android::QBPluginSDKAndroid>();
 #else
     // Adverts load and count down on game time, so headless runs step them exactly.

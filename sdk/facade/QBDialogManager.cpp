@@ -7,7 +7,7 @@
 #include "engine/reflect/Register.h"
 #include "sdk/plugin/QBDialogPlugin.h"
 
-#if defined(__ANDROID__)
+#if defined(TRICKBOX_PHONE)
 #include "sdk/android/QBDialogPluginAndroid.h"
 #else
 #include "sdk/desktop/DesktopDialogPlugin.h"
@@ -28,7 +28,7 @@ std::unique_ptr<QBPluginSDK::QBDialogPlugin>& PluginForTests() {
 
 std::unique_ptr<QBPluginSDK::QBDialogPlugin> PlatformPlugin() {
     if (PluginForTests()) return std::move(PluginForTests());
-#if defined(__ANDROID__)
+#if defined(TRICKBOX_PHONE)
     return std::make_unique<QBPluginSDK::Android::QBDialogPluginAndroid>();
 #else
     return std::make_unique<QBPluginSDK::Desktop::DesktopDialogPlugin>();

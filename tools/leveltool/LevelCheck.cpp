@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/AssetFiles.h"
 #include "engine/reflect/CallbackList.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/resources/Resources.h"
@@ -293,13 +294,17 @@ void CheckSolutions(const std::string& name, const std::filesystem::path& assetR
                     std::vector<std::string>& problems) {
     for (const char* road : {"win", "lose"}) {
         const std::string file = "Solutions/" + name + "." + road + ".json";
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(assetRoot / file, error)) {
+        // Read as the game reads assets, through SDL's RWops.
+        if (engine::AssetFiles::Locate(assetRoot / file) == engine::AssetPlace::Missing) {
             problems.push_back(file + ": the level has no " + road + " solution script");
             continue;
         }
+        const std::optional<std::string> text = engine::AssetFiles::ReadText(assetRoot / file);
         std::string why;
-        if (!game::LoadPlayScript(assetRoot / file, why)) problems.push_back(file + ": " + why);
+        if (!text)
+            problems.push_back(file + ": cannot be read");
+        else if (!game::ParsePlayScript(*text, file, why))
+            problems.push_back(why);
     }
 }
 

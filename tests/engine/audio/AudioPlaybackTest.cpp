@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL_mixer.h>
+
 #include "AudioFixture.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -130,6 +132,31 @@ TEST_F(MixerBackend, ClipThatCannotBeDecodedPlaysNothing) {
     EXPECT_EQ(mixer->Start(bad, 1.0f, false), 0u);
     mixer->PlayOneShot(bad, 1.0f);
     EXPECT_TRUE(world.Log().Contains(engine::LogLevel::Error, "Audios/bad"));
+}
+
+TEST_F(MixerBackend, PauseHoldsEveryPlayingSoundUntilResumed) {
+    const engine::AudioBackend::Voice music = mixer->Start(*Clip("Audios/Music/bg"), 0.5f, true);
+    const engine::AudioBackend::Voice door = mixer->Start(*Clip("Audios/door"), 1.0f, false);
+    ASSERT_NE(music, 0u);
+    ASSERT_NE(door, 0u);
+    mixer->SetPaused(true);
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    // Paused sounds still hold their channels: they go on, not over, when resumed.
+    EXPECT_TRUE(mixer->IsPlaying(music));
+    mixer->SetPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(mixer->IsPlaying(music));
+}
+
+// The pause outlives a change of backend: a device opened in the background stays quiet.
+TEST(AudioDevice, PauseCarriesToTheNextBackendAndClosingEndsIt) {
+    engine::Audio::SetPaused(true);
+    EXPECT_TRUE(engine::Audio::UseSilentBackend().Paused());
+    engine::Audio::Close();
+    EXPECT_FALSE(engine::Audio::Paused());
+    const auto* silent = dynamic_cast<const engine::SilentAudioBackend*>(&engine::Audio::Backend());
+    ASSERT_NE(silent, nullptr);
+    EXPECT_FALSE(silent->Paused());
 }
 
 TEST(AudioDevice, SilentWhenAskedTo) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -51,10 +52,43 @@ TEST(LanguageFromLocale, MapsLocalesToEngineNames) {
     for (const auto& c : cases) EXPECT_EQ(Platform::LanguageFromLocale(c.locale), c.language) << c.locale;
 }
 
-// Sets the locale variables for one test and puts the old values back.
+TEST(LanguageFromPreferredLocales, FirstKnownLanguageOfTheList) {
+    using Locales = std::vector<engine::PreferredLocale>;
+    const struct {
+        Locales locales;
+        const char* language;
+    } cases[] = {
+        {{{"zh", "CN"}}, "ChineseSimplified"},
+        {{{"zh", ""}}, "ChineseSimplified"},
+        {{{"zh", "SG"}}, "ChineseSimplified"},
+        {{{"zh", "TW"}}, "ChineseTraditional"},
+        {{{"zh", "HK"}}, "ChineseTraditional"},
+        {{{"zh", "MO"}}, "ChineseTraditional"},
+        // Some systems put the script in the language.
+        {{{"zh-Hant", ""}}, "ChineseTraditional"},
+        {{{"zh-Hans", "HK"}}, "ChineseSimplified"},
+        {{{"ja", "JP"}}, "Japanese"},
+        {{{"ko", ""}}, "Korean"},
+        {{{"en", "US"}, {"ja", "JP"}}, "English"},
+        {{{"fr", "CA"}}, "French"},
+        {{{"xx", "YY"}, {"ko", "KR"}}, "Korean"},
+        {{{"C", ""}, {"zh", "TW"}}, "ChineseTraditional"},
+        {{{"xx", ""}}, "English"},
+        {{}, "English"},
+    };
+    for (const auto& c : cases) {
+        std::string list;
+        for (const auto& locale : c.locales)
+            list += std::string(locale.language) + "_" + std::string(locale.country) + " ";
+        EXPECT_EQ(Platform::LanguageFromPreferredLocales(c.locales), c.language) << list;
+    }
+}
+
+// Sets the variables SDL reads its preferred locales from on Linux for one test, and puts the
+// old values back.
 class SystemLanguageTest : public ::testing::Test {
   protected:
-    static constexpr const char* kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    static constexpr const char* kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
 
     void SetUp() override {
         for (const char* name : kVariables) {
@@ -78,17 +112,20 @@ class SystemLanguageTest : public ::testing::Test {
     std::vector<std::optional<std::string>> saved_;
 };
 
-TEST_F(SystemLanguageTest, FirstSetVariableOfLcAllLcMessagesLang) {
+TEST_F(SystemLanguageTest, FollowsSdlPreferredLocales) {
     EXPECT_EQ(Platform::SystemLanguage(), "English");
     Set("LANG", "ja_JP.UTF-8");
     EXPECT_EQ(Platform::SystemLanguage(), "Japanese");
-    Set("LC_MESSAGES", "ko_KR.UTF-8");
+    // SDL lists LANG first, then LANGUAGE's entries.
+    Set("LANGUAGE", "ko:fr");
+    EXPECT_EQ(Platform::SystemLanguage(), "Japanese");
+    Set("LANG", "C.UTF-8");
     EXPECT_EQ(Platform::SystemLanguage(), "Korean");
-    Set("LC_ALL", "zh_TW.UTF-8");
+    Set("LANG", "zh_HK.UTF-8");
     EXPECT_EQ(Platform::SystemLanguage(), "ChineseTraditional");
-    // An empty variable counts as unset.
-    Set("LC_ALL", "");
-    EXPECT_EQ(Platform::SystemLanguage(), "Korean");
+    // The locale variables that SDL does not report are not read behind its back.
+    Set("LC_ALL", "ko_KR.UTF-8");
+    EXPECT_EQ(Platform::SystemLanguage(), "ChineseTraditional");
 }
 
 TEST_F(SystemLanguageTest, OverrideTakesEngineNamesOrLocales) {

@@ -171,7 +171,8 @@ TEST_F(HintShop, AnAnswerPictureOnlyInAContinuationAtlasIsShown_OneInNoAtlasIsWa
     EXPECT_EQ(Tips().AnwserTipEventList()[1]->GetComponent<engine::Image>()->sprite, nullptr);
     EXPECT_TRUE(fixture.world.Log().Contains(engine::LogLevel::Warning,
                                              "图片名:tip_gone;在图集中找不到 (Sprites/Tip, "));
-    EXPECT_TRUE(fixture.world.Log().Contains(engine::LogLevel::Warning, "Sprites/" + atlas + ")"));
+    // Numbers shipped past the new one are searched too, so it need not be the last named.
+    EXPECT_TRUE(fixture.world.Log().Contains(engine::LogLevel::Warning, "Sprites/" + atlas));
 }
 
 TEST_F(HintShop, AHintWithoutText_ShowsItsMissingKey) {

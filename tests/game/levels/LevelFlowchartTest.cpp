@@ -11,6 +11,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -18,7 +19,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "flow/Flowchart.h"
+#include "flow/Variable.h"
 #include "game/GameTestWorld.h"
+#include "minigames/AvoidObstaclesComponet.h"
+#include "minigames/ObstacleBase.h"
 #include "ui/EngineTool.h"
 
 namespace game_test {
@@ -385,6 +389,100 @@ TEST_F(LevelPictures, Level3WaterRisesOnTheRedButton) {
     ASSERT_TRUE(TapOn("Level3/RedButton"));
     const engine::Vector3 water = engine::Input::FindByPath("Level3/Water")->GetTransform()->Position();
     EXPECT_NEAR(water.y, -5.0f, 1e-4f);
+}
+
+// Level 10 alone, its hedgehog put out of the obstacles' reach, so that no hit ends a road.
+class GardenLevel : public LevelFlowchart {
+  protected:
+    void SetUp() override {
+        engine::Random::Seed(10);
+        ASSERT_NE(Load("Level10", 0.0f), nullptr);
+        Hedgehog().SetPosition({40.0f, -7.0f, 0.0f});
+        world_.Step();
+    }
+    static engine::Transform& Hedgehog() {
+        return *engine::Input::FindByPath("Level10/Hedgehog")->GetTransform();
+    }
+    static const game::AvoidObstaclesComponet& Blower() {
+        return *engine::GameObject::Find("Blower")->GetComponent<game::AvoidObstaclesComponet>();
+    }
+    static int Flying() {
+        int flying = 0;
+        for (const auto& obstacle : Blower().Pool()) flying += obstacle->GetGameObject()->ActiveSelf();
+        return flying;
+    }
+    static bool Variable(const char* key) {
+        const auto* script = engine::GameObject::Find("Level10")->GetComponent<flow::Flowchart>();
+        return script->GetVariable<flow::BooleanVariable>(key)->value;
+    }
+};
+
+TEST_F(GardenLevel, TheRobotSleepsUntilTapped_ThenItsWindUncoversTheSocketAfterEightSeconds) {
+    world_.StepSeconds(3.0f);
+    EXPECT_EQ(Flying(), 0);
+    EXPECT_EQ(SpriteOf("Level10/Robot"), "robot_off");
+    ASSERT_TRUE(engine::Input::InjectPointerDownOn("Level10/Robot"));
+    world_.Step();
+    ASSERT_TRUE(engine::Input::InjectPointerUpOn("Level10/Robot"));
+    world_.StepSeconds(2.0f);
+    EXPECT_EQ(SpriteOf("Level10/Robot"), "robot_on");
+    EXPECT_GT(Flying(), 2);
+    world_.StepSeconds(5.5f);
+    EXPECT_EQ(SpriteOf("Level10/PlugArea"), "(inactive)") << "still under the leaves";
+    world_.StepSeconds(1.5f);
+    EXPECT_NE(engine::Input::FindByPath("Level10/PlugArea"), nullptr);
+    EXPECT_NEAR(engine::Input::FindByPath("Level10/LeafPile")->GetTransform()->Position().x, 10.5f, 1e-3f);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"switch", "chuanglian"}));
+    EXPECT_TRUE(Facade().results.empty());
+}
+
+TEST_F(GardenLevel, TheHedgehogInTheLeavesBeforeTheyBlowAway_PullsNoPlug) {
+    ASSERT_TRUE(engine::Input::InjectPointerDownOn("Level10/Robot"));
+    ASSERT_TRUE(engine::Input::InjectPointerUpOn("Level10/Robot"));
+    world_.StepSeconds(2.0f);
+    Hedgehog().SetPosition({3.6f, -5.6f, 0.0f});
+    world_.StepSeconds(0.2f);
+    Hedgehog().SetPosition({40.0f, -7.0f, 0.0f});
+    world_.StepSeconds(1.0f);
+    EXPECT_FALSE(Variable("Unplugged"));
+    EXPECT_EQ(SpriteOf("Level10/Socket"), "socket_plugged");
+    EXPECT_EQ(SpriteOf("Level10/Robot"), "robot_on");
+}
+
+TEST_F(GardenLevel, ThePulledPlugStopsTheLaunches_AndTheLevelIsWonWhenTheRestHasLanded) {
+    ASSERT_TRUE(engine::Input::InjectPointerDownOn("Level10/Robot"));
+    ASSERT_TRUE(engine::Input::InjectPointerUpOn("Level10/Robot"));
+    world_.StepSeconds(9.0f);
+    Hedgehog().SetPosition({3.6f, -5.6f, 0.0f});
+    world_.StepSeconds(0.1f);
+    Hedgehog().SetPosition({40.0f, -7.0f, 0.0f});
+    EXPECT_TRUE(Variable("Unplugged"));
+    EXPECT_EQ(SpriteOf("Level10/Socket"), "socket_unplugged");
+    EXPECT_EQ(SpriteOf("Level10/Robot"), "robot_off");
+    const int next = Blower().CurrObIndex();
+    const int flying = Flying();
+    world_.StepSeconds(2.0f);
+    EXPECT_EQ(Blower().CurrObIndex(), next) << "no launch after the plug is pulled";
+    EXPECT_GT(flying, 0) << "what was flying keeps flying";
+    EXPECT_TRUE(Facade().results.empty()) << "not before the rest has landed";
+    world_.StepSeconds(0.6f);
+    EXPECT_EQ(Facade().results, (std::vector<std::string>{"win-sw10_cg1-null"}));
+    EXPECT_EQ(Facade().cards, (std::vector<std::string>{"10"}));
+    EXPECT_EQ(SpriteOf("Level10/Hedgehog"), "hedgehog_happy");
+}
+
+TEST_F(GardenLevel, AHitLosesOnce_AndAPlugPulledAfterwardsWinsNothing) {
+    ASSERT_TRUE(engine::Input::InjectPointerDownOn("Level10/Robot"));
+    ASSERT_TRUE(engine::Input::InjectPointerUpOn("Level10/Robot"));
+    // Standing in the middle of the lawn, the hedgehog is hit within seconds.
+    Hedgehog().SetPosition({-0.6f, -7.0f, 0.0f});
+    world_.StepSeconds(9.5f);
+    EXPECT_EQ(Facade().results, (std::vector<std::string>{"lose-sw10_sb1-null"}));
+    EXPECT_EQ(SpriteOf("Level10/Hedgehog"), "hedgehog_hurt");
+    Hedgehog().SetPosition({3.6f, -5.6f, 0.0f});
+    world_.StepSeconds(3.0f);
+    EXPECT_EQ(Facade().results, (std::vector<std::string>{"lose-sw10_sb1-null"}));
+    EXPECT_TRUE(Facade().cards.empty());
 }
 
 }  // namespace

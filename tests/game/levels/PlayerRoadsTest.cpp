@@ -26,9 +26,11 @@ TEST_P(PlayerRoad, EndsAsTheScriptExpects) {
 INSTANTIATE_TEST_SUITE_P(
     Roads, PlayerRoad,
     ::testing::Values("Level1.home-before-the-result.json", "Level1.home-during-the-result.json",
-                      "Update.new-level-for-an-old-save.json", "Hint.watched-to-the-end.json",
-                      "Hint.closed-early.json", "Hint.no-advert-loaded.json", "Hint.no-permission.json",
-                      "Hint.open-shop-then-answer.json", "Hint.test-switch.json",
+                      "Level14.bread-while-the-pigeons-are-up.json",
+                      "Level14.home-while-the-bar-is-locked.json",
+                      "Level15.wrong-code-sets-off-the-alarm.json", "Update.new-level-for-an-old-save.json",
+                      "Hint.watched-to-the-end.json", "Hint.closed-early.json", "Hint.no-advert-loaded.json",
+                      "Hint.no-permission.json", "Hint.open-shop-then-answer.json", "Hint.test-switch.json",
                       "Hint.from-the-settlement.json", "Back.exit-cancelled.json", "Back.exit-confirmed.json",
                       "Back.adverts-off.json", "Interstitial.after-a-win.json"),
     [](const auto& info) {

@@ -65,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(ShippedCatalogue, SolutionScript, ::testing::ValuesIn(A
                          });
 
 TEST(SolutionScripts, CoverTheWholeCatalogue) {
-    // Nine shipped levels, two scripts each, on six screens; an unreadable catalogue would make
+    // Eighteen shipped levels, two scripts each, on six screens; an unreadable catalogue would make
     // the table empty.
-    EXPECT_EQ(AllSolutions().size(), 108u);
+    EXPECT_EQ(AllSolutions().size(), 216u);
 }
 
 // What the first level's two roads leave in the data directory.

@@ -104,7 +104,7 @@ class SettlementButtons : public ::testing::Test {
         fixture.Start();
         fixture.Facade().LoadLevel(&fixture.LevelAt(0));
         fixture.Step();
-        fixture.Facade().ShowJieSuan_PanelInfo("win-sw1_cg1-null");
+        fixture.Facade().ShowJieSuan_PanelInfo("win-sw7_cg1-null");
         fixture.StepSeconds(1.6f);
         ASSERT_EQ(fixture.StackNames().back(), "JieSuan_Panel");
         // The masks stay up under the settlement screen, which must still take taps.
