@@ -584,6 +584,9 @@ engine::Routine GameFacade::JieSuanRoutine(std::string res) {
     const std::string outcome = pieces[0];
     const std::string picture = pieces[1];
     const std::string mode = pieces[2];
+    // After a win NEXT is the likely tap: the next level's pictures decode during the wait.
+    if (outcome == "win")
+        if (const Level* next = mLevelSystem->FindLevelById(level->Id)) mLevelSystem->DecodeAhead(next->Name);
 
     co_await engine::WaitForSeconds{kSettlementDelay};
     if (!IsStillPlaying(levelScene, level)) {

@@ -103,5 +103,26 @@ TEST_F(LevelDecodeAhead, LeavingTheLevelSelectWithoutPlaying_LetsGoOfThem) {
     }
 }
 
+TEST_F(LevelDecodeAhead, AWinDecodesTheNextLevelDuringTheWait_NextsLoadTakesThem) {
+    fixture.Facade().LoadLevel(&fixture.LevelAt(1));
+    fixture.Step();
+    fixture.Facade().ShowJieSuan_PanelInfo("win-sw2_cg1-null");
+    EXPECT_EQ(engine::PicturesAhead::Started(), Files(kLevel3)) << "level 3 follows level 2";
+    fixture.StepSeconds(1.6f);
+    WaitUntilFinished();
+    fixture.Tap("NextStage_Bt");
+    ASSERT_EQ(fixture.Facade().GetCurrLevel(), &fixture.LevelAt(2));
+    fixture.Step();
+    EXPECT_TRUE(engine::PicturesAhead::Started().empty());
+    for (const char* atlas : kLevel3) EXPECT_TRUE(Picture(atlas).HoldsRendererCopy()) << atlas;
+}
+
+TEST_F(LevelDecodeAhead, ALossDecodesNothingAhead) {
+    fixture.Facade().LoadLevel(&fixture.LevelAt(1));
+    fixture.Step();
+    fixture.Facade().ShowJieSuan_PanelInfo("lose-sw2_sb1-null");
+    EXPECT_TRUE(engine::PicturesAhead::Started().empty());
+}
+
 }  // namespace
 }  // namespace screens_test
