@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -342,6 +343,16 @@ TEST_F(MotionCommands, CircleMovePlacesFractionalAndNegativeAnglesOnItsCircle) {
         EXPECT_NEAR(moon->Position().x, 2 + 2 * std::cos(a), 2e-5);
         EXPECT_NEAR(moon->Position().y, 2 * std::sin(a), 2e-5);
     }
+}
+
+// A centre beyond float range gives no place on the circle: the target stays where it was.
+TEST_F(MotionCommands, CircleMoveLeavesTheTargetWhereItIsWhenTheCentreIsNotFinite) {
+    const engine::Transform* moon = engine::GameObject::Find("Moon")->GetTransform();
+    game.Step();
+    const Vector3 before = moon->Position();
+    engine::GameObject::Find("Hub")->GetTransform()->SetLocalPosition({std::numeric_limits<float>::infinity(), 0, 0});
+    game.Step(3);
+    EXPECT_EQ(moon->Position(), before);
 }
 
 TEST_F(MotionCommands, CircleMoveRunsWithoutBeingEnteredAndStopsWhenTheFlowchartSaysSo) {
