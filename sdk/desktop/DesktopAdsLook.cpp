@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -24,6 +26,14 @@ engine::Image* AddImage(const std::string& name, engine::Transform* parent, cons
 }
 
 }  // namespace
+
+engine::GameObject* CreateOverlayRoot(const char* name, int sortingOrder) {
+    engine::GameObject* root = engine::GameObject::Create(name, nullptr, true);
+    root->SetPersistent(true);
+    root->AddComponent<engine::CanvasScaler>()->uiScaleMode = engine::ScaleMode::ConstantPixelSize;
+    root->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+    return root;
+}
 
 engine::RectTransform* AddNode(const std::string& name, engine::Transform* parent) {
     engine::GameObject* object = engine::GameObject::Create(name, parent, true);

@@ -52,6 +52,9 @@ inline constexpr float kOutline = 6.0f;
 inline constexpr float kInnerLine = 4.0f;
 inline constexpr float kShadowDrop = 12.0f;
 
+// A persistent root object of its own canvas at that sorting order, drawn at screen pixels (the
+// overlay scales itself), to which an overlay attaches.
+engine::GameObject* CreateOverlayRoot(const char* name, int sortingOrder);
 // A UI node under `parent`.
 engine::RectTransform* AddNode(const std::string& name, engine::Transform* parent);
 // Anchors and pivot at one point of the parent (0..1 each way), `size` in canvas units.

@@ -8,7 +8,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Register.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -50,12 +49,7 @@ TB_REGISTER(DesktopAdsOverlay, engine::Component) {}
 DesktopAdsOverlay* DesktopAdsOverlay::Install() {
     static engine::Ref<DesktopAdsOverlay> installed;
     if (installed) return installed.Get();
-    engine::GameObject* root = engine::GameObject::Create(kObjectName, nullptr, true);
-    root->SetPersistent(true);
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::ScaleMode::ConstantPixelSize;
-    root->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
-    installed = root->AddComponent<DesktopAdsOverlay>();
+    installed = AdsLook::CreateOverlayRoot(kObjectName, kSortingOrder)->AddComponent<DesktopAdsOverlay>();
     return installed.Get();
 }
 

@@ -7,7 +7,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Register.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "sdk/desktop/DesktopAdsOverlay.h"
@@ -34,12 +33,7 @@ TB_REGISTER(DesktopDialogOverlay, engine::Component) {}
 DesktopDialogOverlay* DesktopDialogOverlay::Install() {
     static engine::Ref<DesktopDialogOverlay> installed;
     if (installed) return installed.Get();
-    engine::GameObject* root = engine::GameObject::Create(kObjectName, nullptr, true);
-    root->SetPersistent(true);
-    auto* scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::ScaleMode::ConstantPixelSize;
-    root->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
-    installed = root->AddComponent<DesktopDialogOverlay>();
+    installed = AdsLook::CreateOverlayRoot(kObjectName, kSortingOrder)->AddComponent<DesktopDialogOverlay>();
     return installed.Get();
 }
 
