@@ -27,7 +27,6 @@ class MethodName {
 
     std::string_view View() const { return long_.empty() ? std::string_view(inline_.data(), size_) : long_; }
     bool empty() const { return size_ == 0 && long_.empty(); }
-    bool operator==(std::string_view other) const { return View() == other; }
 
   private:
     std::array<char, 40> inline_{};
