@@ -66,15 +66,7 @@ void CircleMove::Update() {
     if (!target || !centre) return;
     center_ = centre->Position() + CenterOffset;
     const SinCos at = SinCosDegrees(angle_);
-    const float x = center_.x + R * at.cos;
-    const float y = center_.y + R * at.sin;
-    if (target->Parent()) {
-        target->SetPosition({x, y, target->Position().z});
-    } else if (std::isfinite(x) && std::isfinite(y)) {
-        // At the top of the scene the world place is the local one: placed directly. A place
-        // that is not finite (a centre beyond float range) leaves it where it is.
-        target->SetLocalPosition({x, y, target->LocalPosition().z});
-    }
+    target->SetPositionXY(center_.x + R * at.cos, center_.y + R * at.sin);
     // Kept within one turn: a float angle that grew without end would first make every sine
     // slow and, after a day of circling, stop growing at all.
     angle_ += Speed + static_cast<float>(engine::Random::Range(0, 3));

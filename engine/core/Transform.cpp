@@ -59,6 +59,16 @@ void Transform::SetPosition(const Vector3& position) {
     SetLocalPosition(local);
 }
 
+void Transform::SetPositionXY(float x, float y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    const Transform* parent = Parent();
+    if (!parent) {
+        SetLocalPosition({x, y, LocalPosition().z});
+        return;
+    }
+    SetPosition({x, y, parent->TransformPoint(LocalPosition()).z});
+}
+
 Quaternion Transform::Rotation() const {
     const Transform* parent = Parent();
     return parent ? parent->Rotation() * localRotation_ : localRotation_;

@@ -27,6 +27,9 @@ class Transform : public Component {
 
     Vector3 Position() const;
     void SetPosition(const Vector3& position);
+    // Moves to world x and y, keeping the world z, without reading the world place of an object
+    // at the top of the scene; a place that is not finite leaves the object where it is.
+    void SetPositionXY(float x, float y);
     Quaternion Rotation() const;
     void SetRotation(const Quaternion& rotation);
     Vector3 EulerAngles() const { return ToEulerDegrees(Rotation()); }

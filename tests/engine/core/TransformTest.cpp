@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "support/TestWorld.h"
@@ -45,6 +47,28 @@ TEST_F(Transforms, SetParentKeepsWorldOrLocalValues) {
     other->GetTransform()->SetPosition({1, 1, 0});
     other->GetTransform()->SetParent(parent->GetTransform(), false);
     ExpectNear(other->GetTransform()->Position(), {12, 2, 0});
+}
+
+// At the top of the scene and under a moved, scaled parent alike, the world x and y are set and
+// the world z kept; a place beyond float range moves nothing.
+TEST_F(Transforms, SetPositionXYKeepsTheWorldDepth) {
+    auto* parent = engine::GameObject::Create("P");
+    parent->GetTransform()->SetPosition({10, 0, 5});
+    parent->GetTransform()->SetLocalScale({2, 2, 2});
+    auto* child = engine::GameObject::Create("C");
+    child->GetTransform()->SetParent(parent->GetTransform(), false);
+    child->GetTransform()->SetLocalPosition({1, 1, 1});
+    auto* root = engine::GameObject::Create("R");
+    root->GetTransform()->SetPosition({0, 0, 7});
+    for (engine::GameObject* object : {child, root}) {
+        SCOPED_TRACE(object->Name());
+        engine::Transform* t = object->GetTransform();
+        const float depth = t->Position().z;
+        t->SetPositionXY(3, -4);
+        ExpectNear(t->Position(), {3, -4, depth});
+        t->SetPositionXY(std::numeric_limits<float>::infinity(), 1);
+        ExpectNear(t->Position(), {3, -4, depth});
+    }
 }
 
 TEST_F(Transforms, TranslateMovesAlongOwnAxesAndSiblingsReorder) {
